@@ -19,3 +19,6 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 pkg_check_modules(gtest REQUIRED IMPORTED_TARGET gmock gtest)
 pkg_check_modules(benchmark REQUIRED IMPORTED_TARGET benchmark)
+
+# SDL_mixer's own dependencies define feature macros that would contradict the precompiled headers.
+set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")

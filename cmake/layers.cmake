@@ -15,7 +15,7 @@ fieldkin_precompiled(game cmake/pch_game.h)
 # themselves. Linking NAME brings those objects and those of the layers that it uses.
 function(fieldkin_layer name)
   cmake_parse_arguments(arg "" "FOLDER;PCH" "USES;LIBS;SOURCES" ${ARGN})
-  cmake_path(ABSOLUTE_PATH arg_FOLDER)
+  get_filename_component(arg_FOLDER "./${arg_FOLDER}" ABSOLUTE)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDER}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}-objects OBJECT ${sources} ${arg_SOURCES} ${CMAKE_BINARY_DIR}/empty.cpp)
