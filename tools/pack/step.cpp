@@ -1,0 +1,20 @@
+#include "tools/pack/step.h"
+
+namespace fk::pack {
+namespace {
+
+constexpr Step kSteps[] = {
+    {.ending = ".svg", .version = 1, .build = BuildTexture},
+    {.ending = ".atlas", .version = 1, .build = BuildAtlas},
+};
+
+}  // namespace
+
+const Step* FindStep(const fs::path& path) {
+  for (const Step& step : kSteps) {
+    if (path.extension() == step.ending) return &step;
+  }
+  return nullptr;
+}
+
+}  // namespace fk::pack
