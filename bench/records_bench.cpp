@@ -11,7 +11,8 @@ namespace {
 Bytes MasterList(int rows) {
   ResponseMasterListData list;
   for (int id = 0; id < rows / 20; ++id) {
-    list.MstMonsters.Add({.MonsterId = 1100011 + id, .BaseIdsJson = "[1100011]", .Name = "Monster", .MstSkillId = "12"});
+    list.MstMonsters.Add(
+        {.MonsterId = 1100011 + id, .BaseIdsJson = "[1100011]", .Name = "Monster", .MstSkillId = "12"});
     list.MstItems.Add({.Id = id, .Name = "Potion", .Detail = "Restores some of a monster's HP."});
     for (int level = 1; level <= 8; ++level) {
       list.MstParameters.Add({id, level, 300 * level, 40 * level, 35 * level, 5});
@@ -34,7 +35,8 @@ void UnpackMasterListAsTree(benchmark::State& state) {
   for (auto _ : state) {
     msgpack_unpacked tree;
     msgpack_unpacked_init(&tree);
-    benchmark::DoNotOptimize(msgpack_unpack_next(&tree, reinterpret_cast<const char*>(bytes.data()), bytes.size(), nullptr));
+    benchmark::DoNotOptimize(
+        msgpack_unpack_next(&tree, reinterpret_cast<const char*>(bytes.data()), bytes.size(), nullptr));
     msgpack_unpacked_destroy(&tree);
   }
 }

@@ -13,7 +13,7 @@ TEST(AES, TheKeysLengthDecidesTheCipher) {
   const std::pair<std::size_t, std::string> cases[] = {
       {16, "a4 4a f2 d8 e3 e1 b1 46 38 b9 54 44 a1 83 05 f2"},
       {24, "76 85 2e 1d 70 92 94 3c 18 25 51 31 3b de ba d4"},
-      {32, ""},
+      {32, "67 36 87 47 a7 eb 39 72 b1 5c 39 67 a7 fd 17 86"},
   };
   for (const auto& [length, encrypted] : cases) {
     const CipherKey key{std::string(length, 'k'), kIV};

@@ -78,29 +78,33 @@ TEST(Formatter, PicksHeadersBySize) {
 
 TEST(Formatter, AcceptsOnlyTheFormsOfEachWireType) {
   const std::string zeros = " 00 00 00 00 00 00 00 00";
-  ExpectWireType<ResponseItemData>("num",
-                                   {{"cc ff", "cc ff"},
-                                    {"cd 00 05", "05"},
-                                    {"ce 7f ff ff ff", "ce 7f ff ff ff"},
-                                    {"e0", "e0"},
-                                    {"d0 df", "d0 df"},
-                                    {"d1 ff 7f", "d1 ff 7f"},
-                                    {"d2 00 00 00 c8", "cc c8"},
-                                    {"d2 80 00 00 00", "d2 80 00 00 00"}},
-                                   {"ce 80 00 00 00", "cf" + zeros, "d3" + zeros, "c0", "c3", "'1", "ca 00 00 00 00", "cd 01", ""});
+  ExpectWireType<ResponseItemData>(
+      "num",
+      {{"cc ff", "cc ff"},
+       {"cd 00 05", "05"},
+       {"ce 7f ff ff ff", "ce 7f ff ff ff"},
+       {"e0", "e0"},
+       {"d0 df", "d0 df"},
+       {"d1 ff 7f", "d1 ff 7f"},
+       {"d2 00 00 00 c8", "cc c8"},
+       {"d2 80 00 00 00", "d2 80 00 00 00"}},
+      {"ce 80 00 00 00", "cf" + zeros, "d3" + zeros, "c0", "c3", "'1", "ca 00 00 00 00", "cd 01", ""});
   ExpectWireType<ResponseParam>("is_encryption", {{"c2", "c2"}, {"c3", "c3"}}, {"01", "c0", "c1"});
   ExpectWireType<RequestNaviBlockData>("lat", {{"ca 42 0e 00 00", "ca 42 0e 00 00"}}, {"cb" + zeros, "00", "c0"});
   ExpectWireType<ResponseNaviBlockCenterData>("lat", {{"ca 42 0e 00 00", "cb 40 41 c0 00 00 00 00 00"}}, {"00", "c0"});
   ExpectWireType<RequestLoginData>(
       "user_code", {{"c0", "c0"}, {"a0", "a0"}, {"d9 01 61", "'a"}, {"da 00 01 61", "'a"}, {"db 00 00 00 01 61", "'a"}},
       {"c4 01 61", "0c", "a2 61"});
-  ExpectWireType<ResponseParam>("data", {{"c0", "c0"}, {"c4 00", "c4 00"}, {"c6 00 00 00 01 07", "c4 01 07"}}, {"'a", "90"});
+  ExpectWireType<ResponseParam>("data", {{"c0", "c0"}, {"c4 00", "c4 00"}, {"c6 00 00 00 01 07", "c4 01 07"}},
+                                {"'a", "90"});
   ExpectWireType<ResponseBattleServerMonsterConnectionData>("port", {{"c0", "c0"}, {"00", "00"}}, {"'1", "cf" + zeros});
   ExpectWireType<RequestMonsterSellData>("monster_ids", {{"dd 00 00 00 01 07", "91 07"}}, {"91 c0", "80", "92 01"});
   ExpectWireType<ResponseDataBase>("error_messages", {{"94 c0 'a a0 c0", "94 c0 'a a0 c0"}}, {"91 01"});
   ExpectWireType<ResponseItemListData>("items", {{"92 c0 80", "92 c0 82 'item_id 00 'num 00"}}, {"91 90"});
-  ExpectWireType<ResponseUseItemData>("item", {{"c0", "c0"}, {"de 00 00", "82 'item_id"}}, {"90", "81 01 01", "81 c0 01"});
-  ExpectWireType<LocalDataParam>("data", {{"80", "80"}, {"82 'a 92 01 c3 'b a0", "82 'a 92 01 c3 'b a0"}}, {"81 01 01"});
+  ExpectWireType<ResponseUseItemData>("item", {{"c0", "c0"}, {"de 00 00", "82 'item_id"}},
+                                      {"90", "81 01 01", "81 c0 01"});
+  ExpectWireType<LocalDataParam>("data", {{"80", "80"}, {"82 'a 92 01 c3 'b a0", "82 'a 92 01 c3 'b a0"}},
+                                 {"81 01 01"});
 }
 
 TEST(Formatter, TakesKeysInAnyOrderSkipsStrangersAndKeepsTheLastValue) {

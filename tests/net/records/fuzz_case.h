@@ -20,8 +20,9 @@ bool DecodesSoundly(ByteView bytes) {
 
 // Puts arbitrary bytes through all that reads a server's reply. The fuzzer and the replay of its corpus share it.
 inline bool RunFuzzCase(ByteView bytes) {
-  return !ToLogJson(bytes).empty() && DecodesSoundly<ResponseParam>(bytes) && DecodesSoundly<ResponseLoginData>(bytes) &&
-         DecodesSoundly<ResponseMasterListData>(bytes) && DecodesSoundly<LocalDataParam>(bytes);
+  return !ToLogJson(bytes).empty() && DecodesSoundly<ResponseParam>(bytes) &&
+         DecodesSoundly<ResponseLoginData>(bytes) && DecodesSoundly<ResponseMasterListData>(bytes) &&
+         DecodesSoundly<LocalDataParam>(bytes);
 }
 
 }  // namespace fk
