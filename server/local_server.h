@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "server/server_options.h"
+
+namespace fk::server {
+
+class World;
+
+// The game's servers on loopback, on threads of their own. They listen, and client.toml is written, once the
+// constructor returns; the destructor stops them at once. Any thread may call the methods.
+class LocalServer {
+ public:
+  // A count of requests that never runs out.
+  static constexpr int kAlways = -1;
+
+  explicit LocalServer(const ServerOptions& options);
+  ~LocalServer();
+
+  // "127.0.0.1:PORT": the web API, the bundles, the tiles and the pages.
+  std::string Host() const;
+  std::filesystem::path CaFile() const;
+  std::filesystem::path ClientSettingsFile() const;
+  // See server/state/world.h.
+  World& GetWorld();
+
+  // Makes an account that is past the tutorial and has a well-filled box, and returns its user code. It has had today's
+  // login bonus. Influences are 1 red, 2 blue and 3 green.
+  std::string CreateVeteran(const std::string& nickname = "Veteran", int influence = 1);
+
+  // Faults, for the next `times` requests whose path begins with `path`.
+  // Answers with this status code (web API) or HTTP status (anything else), and does nothing.
+  void Refuse(const std::string& path, int status, int times = 1);
+  // Holds the request, and handles it only once the faults are cleared.
+  void Stall(const std::string& path, int times = 1);
+  // Does the work, then breaks the connection in place of the reply.
+  void DropReply(const std::string& path, int times = 1);
+  void ClearFaults();
+  int StalledRequests() const;
+  // How many requests have arrived whose path begins with `path`.
+  int RequestCount(const std::string& path) const;
+
+  void SetMaintenance(bool isOn);
+  // Older clients are told to update.
+  void RequireAppVersion(const std::string& version);
+  void AdvanceClock(int64_t seconds);
+
+ private:
+  struct Services;
+  std::unique_ptr<Services> m_services;
+};
+
+}  // namespace fk::server

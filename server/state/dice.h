@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace fk::server {
+
+// The game's luck: the same seed gives the same rolls. Never a source of secrets.
+class Dice {
+ public:
+  explicit Dice(uint64_t seed) : m_engine(seed) {}
+
+  // From low to high, both included.
+  int Between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<uint64_t>(high - low + 1)); }
+  bool Chance(int percent) { return Between(1, 100) <= percent; }
+
+  // One of the choices, each as likely as its `weight` says.
+  const auto& Weighted(const auto& choices) {
+    int total = 0;
+    for (const auto& choice : choices) total += choice.weight;
+    int roll = Between(1, total);
+    auto choice = choices.begin();
+    while ((roll -= choice->weight) > 0) ++choice;
+    return *choice;
+  }
+
+ private:
+  std::mt19937_64 m_engine;
+};
+
+}  // namespace fk::server
