@@ -20,7 +20,7 @@ struct ServerOptions {
   // For draws, criticals and battles, never for secrets. Without one, every start differs.
   std::optional<uint64_t> seed;
   // Unix seconds, asked for from the server's threads. Without one, the system's clock.
-  std::function<int64_t()> clock;
+  std::function<double()> clock;
   // Seconds east of UTC. Without one, the system's time zone.
   std::optional<int> utcOffset;
 };

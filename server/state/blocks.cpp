@@ -47,7 +47,8 @@ int Blocks::Points(const std::string& blockId, int playerId) {
 
 int Blocks::AddPoints(const std::string& blockId, int playerId, int points) {
   return m_db.Number(
-      "INSERT INTO points VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points RETURNING points",
+      "INSERT INTO points VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points RETURNING "
+      "points",
       blockId, playerId, points);
 }
 

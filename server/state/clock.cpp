@@ -1,11 +1,13 @@
 #include "server/state/clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace fk::server {
 
-int64_t Clock::Now() const {
-  return (m_source ? m_source() : std::time(nullptr)) + m_advanced;
+double Clock::PreciseNow() const {
+  const std::chrono::duration<double> system = std::chrono::system_clock::now().time_since_epoch();
+  return (m_source ? m_source() : system.count()) + static_cast<double>(m_advanced);
 }
 
 bool Clock::IsDaytime() const {

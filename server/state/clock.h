@@ -13,13 +13,14 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 // The server's time and calendar. Any thread may use it.
 class Clock {
  public:
-  using Source = std::function<int64_t()>;
+  using Source = std::function<double()>;
 
   // Without a source it is the system's clock, and without an offset (seconds east of UTC) the system's time zone.
   Clock(Source source, std::optional<int> utcOffset) : m_source(std::move(source)), m_utcOffset(utcOffset) {}
 
   // Unix seconds.
-  int64_t Now() const;
+  int64_t Now() const { return static_cast<int64_t>(PreciseNow()); }
+  double PreciseNow() const;
   void Advance(int64_t seconds) { m_advanced += seconds; }
 
   // The number of a moment's local day; it grows by one at each midnight.

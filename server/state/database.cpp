@@ -31,9 +31,7 @@ Database::~Database() {
   sqlite3_close(m_handle);
 }
 
-void Database::Script(const char* sql) {
-  Check(sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr));
-}
+void Database::Script(const char* sql) { Check(sqlite3_exec(m_handle, sql, nullptr, nullptr, nullptr)); }
 
 void Database::Transaction(const std::function<void()>& work) {
   Execute("SAVEPOINT work");

@@ -23,9 +23,7 @@ constexpr int kRowCount = 2 * kRowsPerHemisphere;
 // The rows of a band share their columns, so that areas line up with those above and below them.
 constexpr int kRowsPerBand = 128;
 
-double RowLatitude(double row) {
-  return (kRowsPerHemisphere - row) * kRowDegrees;
-}
+double RowLatitude(double row) { return (kRowsPerHemisphere - row) * kRowDegrees; }
 
 int ColumnCount(int row) {
   const double latitude = RowLatitude((row / kRowsPerBand + 0.5) * kRowsPerBand);
@@ -52,13 +50,9 @@ std::optional<GridArea> GridArea::FromId(std::string_view id) {
   return exists && area.Id() == id ? std::optional(area) : std::nullopt;
 }
 
-std::string GridArea::Id() const {
-  return fmt::format("{}-{}", row, column);
-}
+std::string GridArea::Id() const { return fmt::format("{}-{}", row, column); }
 
-Position GridArea::Center() const {
-  return Within(*this, 0.5, 0.5);
-}
+Position GridArea::Center() const { return Within(*this, 0.5, 0.5); }
 
 GridArea GridArea::Neighbour(int south, int east) const {
   const int otherRow = std::clamp(row + south, 0, kRowCount - 1);
@@ -90,20 +84,16 @@ std::optional<GridBlock> GridBlock::FromId(std::string_view id) {
   return block.index >= 0 && block.index < kSide * kSide && block.Id() == id ? std::optional(block) : std::nullopt;
 }
 
-std::string GridBlock::Id() const {
-  return fmt::format("{}-{}", area.Id(), index);
-}
+std::string GridBlock::Id() const { return fmt::format("{}-{}", area.Id(), index); }
 
 Position GridBlock::Center() const {
   return Within(area, (index / kSide + 0.5) / kSide, (index % kSide + 0.5) / kSide);
 }
 
-unsigned GridBlock::Seed() const {
-  return Scramble(area.row, area.column, index);
-}
+unsigned GridBlock::Seed() const { return Scramble(area.row, area.column, index); }
 
 std::string GridBlock::Address() const {
-  static constexpr std::array kNames{"Maple", "Willow", "Clover", "Amber",  "Heron",  "Juniper",
+  static constexpr std::array kNames{"Maple",   "Willow", "Clover", "Amber",   "Heron", "Juniper",
                                      "Lantern", "Pebble", "Linden", "Thistle", "Acorn"};
   static constexpr std::array kKinds{"Hill", "Green", "Quay", "Cross", "Park", "Vale", "Gate"};
   const unsigned district = Scramble(area.row, area.column, -1);

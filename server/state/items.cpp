@@ -18,9 +18,7 @@ std::map<int, int> Items::All(int playerId) {
   return counts;
 }
 
-int Items::Total(int playerId) {
-  return m_db.Number("SELECT sum(count) FROM items WHERE player = ?", playerId);
-}
+int Items::Total(int playerId) { return m_db.Number("SELECT sum(count) FROM items WHERE player = ?", playerId); }
 
 void Items::Add(int playerId, int itemId, int count) {
   m_db.Execute("INSERT INTO items VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count", playerId,

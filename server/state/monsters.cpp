@@ -10,9 +10,7 @@ void Monster::GainExp(int amount) {
   if (hp > 0) Heal(BaseStats().hp - hpBefore);
 }
 
-void Monster::Heal(int amount) {
-  hp = std::min(hp + amount, BaseStats().hp);
-}
+void Monster::Heal(int amount) { hp = std::min(hp + amount, BaseStats().hp); }
 
 Monsters::Monsters(Database& db, const Masters& masters, const Clock& clock)
     : m_db(db), m_masters(masters), m_clock(clock) {
@@ -50,9 +48,7 @@ std::vector<Monster> Monsters::OnBlock(const std::string& blockId) {
   return Read(m_db.Query("SELECT * FROM monsters WHERE block = ? ORDER BY id", blockId));
 }
 
-int Monsters::Count(int ownerId) {
-  return m_db.Number("SELECT count(*) FROM monsters WHERE owner = ?", ownerId);
-}
+int Monsters::Count(int ownerId) { return m_db.Number("SELECT count(*) FROM monsters WHERE owner = ?", ownerId); }
 
 bool Monsters::HasEverOwned(int ownerId, int speciesId) {
   return m_db.Number("SELECT 1 FROM species_owned WHERE owner = ? AND species = ?", ownerId, speciesId);
@@ -69,15 +65,15 @@ void Monsters::Save(Monster& monster) {
   m_db.Execute("INSERT OR IGNORE INTO species_owned VALUES (?, ?)", monster.ownerId, monster.species->id);
 }
 
-void Monsters::Remove(int id) {
-  m_db.Execute("DELETE FROM monsters WHERE id = ?", id);
-}
+void Monsters::Remove(int id) { m_db.Execute("DELETE FROM monsters WHERE id = ?", id); }
 
 std::vector<Monster> Monsters::Read(const std::vector<Database::Row>& rows) const {
   std::vector<Monster> monsters;
   for (const auto& row : rows) {
-    Monster monster{row.Int(0), row.Int(1), &m_masters.species.at(row.Int(2)), row.Text(3), row.Int(4), row.Int(5),
-                    row.Int(6), row.Int(7), row.Text(8), row.Int(9), row.Long(10)};
+    Monster monster{row.Int(0),  row.Int(1),  &m_masters.species.at(row.Int(2)),
+                    row.Text(3), row.Int(4),  row.Int(5),
+                    row.Int(6),  row.Int(7),  row.Text(8),
+                    row.Int(9),  row.Long(10)};
     if (monster.InBox()) {
       const int interval = monster.species->recoverySeconds;
       const int64_t full = monster.BaseStats().hp;

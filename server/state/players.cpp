@@ -65,8 +65,6 @@ std::optional<Session> Players::FindSession(const std::string& sessionId) {
   return Session{sessionId, row->Int(0), row->Text(1), row->Text(2)};
 }
 
-void Players::CloseSession(int playerId) {
-  m_db.Execute("DELETE FROM sessions WHERE player = ?", playerId);
-}
+void Players::CloseSession(int playerId) { m_db.Execute("DELETE FROM sessions WHERE player = ?", playerId); }
 
 }  // namespace fk::server

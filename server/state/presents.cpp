@@ -43,9 +43,9 @@ std::vector<Present> Presents::Waiting(int playerId) {
 }
 
 std::vector<Present> Presents::History(int playerId) {
-  return Read(
-      m_db.Query("SELECT * FROM presents WHERE player = ? AND received NOT NULL ORDER BY received DESC, id DESC LIMIT ?",
-                 playerId, kHistoryLength));
+  return Read(m_db.Query(
+      "SELECT * FROM presents WHERE player = ? AND received NOT NULL ORDER BY received DESC, id DESC LIMIT ?", playerId,
+      kHistoryLength));
 }
 
 void Presents::MarkReceived(int id) {

@@ -17,9 +17,7 @@ constexpr int kPasswordRounds = 100'000;
 
 using Hash = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 
-const unsigned char* Unsigned(std::string_view bytes) {
-  return reinterpret_cast<const unsigned char*>(bytes.data());
-}
+const unsigned char* Unsigned(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 
 std::string HashWithSalt(std::string_view password, std::string_view salt) {
   Hash hash;
@@ -48,9 +46,7 @@ std::string Digest(std::string_view bytes) {
   return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-std::string HashPassword(std::string_view password) {
-  return HashWithSalt(password, RandomCode(kSaltLength));
-}
+std::string HashPassword(std::string_view password) { return HashWithSalt(password, RandomCode(kSaltLength)); }
 
 bool PasswordMatches(std::string_view password, std::string_view hash) {
   const std::string given = HashWithSalt(password, hash.substr(0, kSaltLength));
