@@ -1,0 +1,76 @@
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/core/global.h"
+
+namespace fk {
+namespace {
+
+// A longer hitch slows the game down instead of making it jump.
+constexpr float kLongestFrameSeconds = 1.f / 3;
+
+}  // namespace
+
+void Clock::MakeVirtual(const Virtual& start) {
+  m_virtual = start;
+  m_random.seed(start.seed);
+}
+
+void Clock::AddHold(Callback<bool()> isWaiting) {
+  std::erase_if(m_holds, [](const auto& hold) { return !hold; });
+  m_holds.push_back(std::move(isWaiting));
+}
+
+bool Clock::IsHeld() const {
+  return m_virtual && m_holdsEnabled && std::ranges::any_of(m_holds, [](const auto& hold) { return hold(); });
+}
+
+double Clock::SecondsSinceLaunch() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_launch).count();
+}
+
+void Clock::BeginFrame() {
+  const double elapsed = !m_virtual ? SecondsSinceLaunch() - m_realTime : IsHeld() ? 0 : kVirtualFrameSeconds;
+  m_realTime += elapsed;
+  m_realDelta = static_cast<float>(elapsed);
+  m_delta = std::min(m_realDelta, kLongestFrameSeconds) * m_scale;
+  m_time += m_delta;
+  ++m_frame;
+}
+
+double Time::Now() { return Global<Clock>().m_time; }
+float Time::Delta() { return Global<Clock>().m_delta; }
+double Time::Real() { return Global<Clock>().m_realTime; }
+float Time::RealDelta() { return Global<Clock>().m_realDelta; }
+int64_t Time::Frame() { return Global<Clock>().m_frame; }
+float Time::Scale() { return Global<Clock>().m_scale; }
+void Time::SetScale(float scale) { Global<Clock>().m_scale = scale; }
+
+double Time::Wall() {
+  const Clock& clock = Global<Clock>();
+  if (clock.m_virtual) return clock.m_virtual->wallTime + clock.m_realTime;
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+int Time::UtcOffset() {
+  if (const auto& start = Global<Clock>().m_virtual) return start->utcOffset;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
+float Random::Value() {
+  constexpr int kFloatBits = 24;
+  return static_cast<float>(Global<Clock>().m_random() >> (64 - kFloatBits)) / (1 << kFloatBits);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int Random::Range(int min, int end) {
+  return end <= min ? min : std::uniform_int_distribution(min, end - 1)(Global<Clock>().m_random);
+}
+
+}  // namespace fk

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "engine/core/callback.h"
+
+namespace fk {
+
+// The one source of time and randomness; the game reads it through Time and Random. Reached as Global<Clock>().
+class Clock {
+ public:
+  static constexpr double kVirtualFrameSeconds = 1.0 / 60;
+
+  // A clock that moves one fixed step a frame, however long the frame took.
+  struct Virtual {
+    double wallTime = 0;
+    int utcOffset = 0;
+    uint64_t seed = 1;
+  };
+
+  void MakeVirtual(const Virtual& start);
+  bool IsVirtual() const { return m_virtual.has_value(); }
+  // While the test says that a real socket owes an answer, virtual frames take no time.
+  void AddHold(Callback<bool()> isWaiting);
+  // Without holds, virtual time runs on past a peer that never answers.
+  void SetHoldsEnabled(bool enabled) { m_holdsEnabled = enabled; }
+  bool IsHeld() const;
+  // Moves a virtual wall clock on, as if the device had slept.
+  void SkipWallTime(double seconds) { m_virtual.value().wallTime += seconds; }
+
+  void BeginFrame();
+
+ private:
+  friend struct Time;
+  friend struct Random;
+  double SecondsSinceLaunch() const;
+
+  std::optional<Virtual> m_virtual;
+  std::vector<Callback<bool()>> m_holds;
+  bool m_holdsEnabled = true;
+  std::chrono::steady_clock::time_point m_launch = std::chrono::steady_clock::now();
+  double m_time = 0;
+  double m_realTime = 0;
+  float m_delta = 0;
+  float m_realDelta = 0;
+  float m_scale = 1;
+  int64_t m_frame = 0;
+  std::mt19937_64 m_random{std::random_device()()};
+};
+
+// All in seconds. A frame can be of length 0.
+struct Time {
+  static double Now();  // scaled, at the start of this frame
+  static float Delta();
+  static double Real();  // unscaled, since launch, at the start of this frame
+  static float RealDelta();
+  static int64_t Frame();
+  static float Scale();
+  static void SetScale(float scale);
+  static double Wall();    // since the Unix epoch
+  static int UtcOffset();  // of the local time zone
+};
+
+// For the game's dice, never for secrets.
+struct Random {
+  static float Value();  // from 0 up to 1
+  static float Range(float min, float max);
+  static int Range(int min, int end);  // `end` is excluded; `min` when the range is empty
+};
+
+}  // namespace fk

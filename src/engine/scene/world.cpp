@@ -1,0 +1,74 @@
+#include "engine/scene/world.h"
+
+#include "engine/assets/archive.h"
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+
+namespace fk {
+
+World::World() : m_root(new Node("")) { m_root->m_isRoot = m_root->m_activeInHierarchy = true; }
+
+void World::LoadPendingScene() {
+  if (!m_nextScene) return;
+  std::string name = *std::exchange(m_nextScene, std::nullopt);
+  const TemplatePtr scene = Resources::Load<Template>("scenes/" + name);
+  if (!scene) return Log::Error("There is no scene " + name);
+
+  for (Node* node : m_root->Children()) {
+    if (!node->m_persistent) node->Destroy();
+  }
+  m_sceneName = std::move(name);
+  Log::Guarded("scene change", onSceneChanged);
+  scene->Instantiate();
+  Log::Guarded("scene load", onSceneLoaded);
+}
+
+// The loops go by index, since hooks enable further components.
+void World::RunStart() {
+  for (size_t i = 0; i < m_running.size(); ++i) {
+    Component* component = m_running[i];
+    if (component && component->m_lifeCycle.running && !std::exchange(component->m_lifeCycle.started, true)) {
+      component->RunHook(&Component::Start);
+    }
+  }
+}
+
+void World::RunOnStarted(void (Component::*hook)()) {
+  for (size_t i = 0; i < m_running.size(); ++i) {
+    Component* component = m_running[i];
+    if (component && component->m_lifeCycle.running && component->m_lifeCycle.started) component->RunHook(hook);
+  }
+}
+
+void World::RunUpdate() { RunOnStarted(&Component::Update); }
+void World::RunLateUpdate() { RunOnStarted(&Component::LateUpdate); }
+
+void World::NotifyPause(bool paused) {
+  for (const Ref<Component>& component : std::vector(m_running)) {
+    if (!component || !component->m_lifeCycle.running) continue;
+    Log::Guarded(component->GetNode()->Path(), [&] { component->OnApplicationPause(paused); });
+  }
+}
+
+void World::FreeDestroyed() {
+  std::erase_if(m_running, [](const Ref<Component>& ref) {
+    Component* component = ref;
+    return !component || !(component->m_lifeCycle.listed = component->m_lifeCycle.running);
+  });
+  // Destructors may destroy more.
+  while (!m_deadNodes.empty() || !m_deadComponents.empty()) {
+    std::exchange(m_deadComponents, {});
+    std::exchange(m_deadNodes, {});
+  }
+}
+
+// The scene goes before the managers that its components tell of their end.
+void World::DestroyAll() {
+  for (Node* node : m_root->Children()) {
+    if (!node->m_persistent) node->Destroy();
+  }
+  while (m_root->ChildCount() > 0) m_root->Child(m_root->ChildCount() - 1)->Destroy();
+  FreeDestroyed();
+}
+
+}  // namespace fk
