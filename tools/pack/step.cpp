@@ -1,11 +1,14 @@
 #include "tools/pack/step.h"
 
+#include "tools/pack/sound/score.h"
+
 namespace fk::pack {
 namespace {
 
 constexpr Step kSteps[] = {
     {.ending = ".svg", .version = 1, .build = BuildTexture},
     {.ending = ".atlas", .version = 1, .build = BuildAtlas},
+    {.ending = ".score", .version = 1, .build = BuildSound, .shared = kInstrumentsFile},
 };
 
 }  // namespace

@@ -31,5 +31,6 @@ const Step* FindStep(const fs::path& path);
 
 Entries BuildTexture(const Source& source, const Cache& cache);
 Entries BuildAtlas(const Source& source, const Cache& cache);
+Entries BuildSound(const Source& source, const Cache& cache);
 
 }  // namespace fk::pack
