@@ -56,7 +56,7 @@ int ParsePitch(std::string_view word) {
 
 Chord::Chord(std::string_view symbol) {
   static const std::map<std::string_view, std::vector<int>> kQualities = {
-      {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"sus", {0, 5, 7}},  {"7", {0, 4, 7, 10}},
+      {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"sus", {0, 5, 7}}, {"7", {0, 4, 7, 10}},
       {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}},
   };
   std::string_view quality = symbol;

@@ -19,7 +19,8 @@ class Chord {
  public:
   explicit Chord(std::string_view symbol);
 
-  // The pitch of degree 1, 3, 5 or 7, or of 8, 10, 12, 14 or 15 above them, with the root as close to `near` as it gets.
+  // The pitch of degree 1, 3, 5 or 7, or of 8, 10, 12, 14 or 15 above them, with the root as close to `near` as it
+  // gets.
   int Degree(int degree, int near) const;
 
   // All its tones within the octave round `near`, so that one chord moves smoothly to the next.

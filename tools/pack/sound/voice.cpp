@@ -88,7 +88,8 @@ class Voice {
   }
 
   double Oscillate() {
-    const double phase = m_phase + (m_fmDepth > 0 ? m_fmDepth * std::sin(kTurn * m_phase * m_instrument.ratio) / kTurn : 0);
+    const double phase =
+        m_phase + (m_fmDepth > 0 ? m_fmDepth * std::sin(kTurn * m_phase * m_instrument.ratio) / kTurn : 0);
     m_phase += m_step;
     switch (m_instrument.wave) {
       case Wave::Sine: return std::sin(kTurn * phase);
@@ -111,8 +112,8 @@ class Voice {
 
   double Envelope(double time) const {
     const Instrument& in = m_instrument;
-    const double held = time < in.attack ? time / in.attack
-                                         : std::lerp(in.sustain, 1.0, std::exp((in.attack - time) / in.decay));
+    const double held =
+        time < in.attack ? time / in.attack : std::lerp(in.sustain, 1.0, std::exp((in.attack - time) / in.decay));
     const double left = 1 - std::max(time - m_note.length, 0.0) / in.release;
     return held * left * left * m_tremolo;
   }
