@@ -8,6 +8,7 @@
 
 #include "tools/pack/hash.h"
 #include "tools/pack/parallel.h"
+#include "tools/pack/rig/rig_sources.h"
 #include "tools/pack/step.h"
 
 namespace fk::pack {
@@ -49,6 +50,7 @@ std::string Fingerprint(const Job& job) {
   std::string text =
       fmt::format("{}{} {}", job.source.asset, job.source.path.extension().string(), HashFiles(job.source.path));
   if (job.step) text += fmt::format(" version {}", job.step->version);
+  if (job.source.scale != 1) text += fmt::format(" scale {}", job.source.scale);
   if (job.step && !job.step->shared.empty()) text += HashFiles(job.source.content / job.step->shared);
   return text;
 }
@@ -61,8 +63,7 @@ void CollectJobs(Archive& archive, const fs::path& folder, const fs::path& conte
       continue;
     }
     const std::string asset = path.lexically_relative(archive.sources).replace_extension().generic_string();
-    Job& job = archive.jobs.emplace_back(Job{.source = {path, asset, content}, .step = step});
-    job.fingerprint = Fingerprint(job);
+    archive.jobs.push_back({.source = {path, asset, content}, .step = step});
   }
 }
 
@@ -110,15 +111,29 @@ class Packer {
       if (folder.filename() == kManifestBundle) throw FileError(folder, "this is the name of the manifest");
       m_archives.push_back({.sources = folder, .name = "bundles/" + folder.filename().string()});
     }
+    for (const PlacedSource& placed : FindRigSources(m_folders.content)) {
+      ArchiveOf(placed.bundle).jobs.push_back({.source = placed.source, .step = placed.step});
+    }
     if (const fs::path file = m_folders.output / kStampsFile; fs::exists(file)) {
       m_stamps = nlohmann::json::parse(ReadFile(file), nullptr, false);
     }
   }
 
+  Archive& ArchiveOf(const std::string& bundle) {
+    if (bundle.empty()) return m_archives.front();
+    const std::string name = "bundles/" + bundle;
+    const auto found = std::ranges::find(m_archives, name, &Archive::name);
+    if (found != m_archives.end()) return *found;
+    return m_archives.emplace_back(Archive{.sources = m_folders.content / name, .name = name});
+  }
+
   void Inspect(Archive& archive) const {
     CollectJobs(archive, archive.sources, m_folders.content);
     std::string fingerprints;
-    for (const Job& job : archive.jobs) fingerprints += job.fingerprint + '\n';
+    for (Job& job : archive.jobs) {
+      job.fingerprint = Fingerprint(job);
+      fingerprints += job.fingerprint + '\n';
+    }
     archive.fingerprint = Sha256(fingerprints);
 
     const auto stamp = m_stamps.find(archive.name);

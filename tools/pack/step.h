@@ -13,6 +13,7 @@ struct Source {
   fs::path path;
   std::string asset;  // Its path inside the archive, without the ending.
   fs::path content;   // The root of all content.
+  double scale = 1;   // Pixels to the unit, for a rig.
 };
 
 struct Step {
@@ -32,5 +33,7 @@ const Step* FindStep(const fs::path& path);
 Entries BuildTexture(const Source& source, const Cache& cache);
 Entries BuildAtlas(const Source& source, const Cache& cache);
 Entries BuildSound(const Source& source, const Cache& cache);
+Entries BuildRig(const Source& source, const Cache& cache);
+Entries BuildMonsterIcons(const Source& source, const Cache& cache);
 
 }  // namespace fk::pack
