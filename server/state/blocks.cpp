@@ -69,6 +69,10 @@ bool Blocks::IsComplete(const std::string& blockId, int playerId) {
   return m_db.Number("SELECT 1 FROM completions WHERE block = ? AND player = ?", blockId, playerId);
 }
 
+int Blocks::CompletedCount(int playerId) {
+  return m_db.Number("SELECT count(*) FROM completions WHERE player = ?", playerId);
+}
+
 void Blocks::MarkComplete(const std::string& blockId, int playerId) {
   m_db.Execute("INSERT OR IGNORE INTO completions VALUES (?, ?)", blockId, playerId);
 }

@@ -50,6 +50,7 @@ class Blocks {
   std::vector<Standing> WorldRanking();
 
   bool IsComplete(const std::string& blockId, int playerId);
+  int CompletedCount(int playerId);
   void MarkComplete(const std::string& blockId, int playerId);
 
  private:

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "server/battle/lobby.h"
+#include "server/battle/record_listener.h"
+
+namespace fk::server {
+
+// The battle rooms behind their port, which it opens on construction and stores in the world. Each record is one
+// transaction.
+class BattleServer final : private RecordListener::Handler {
+ public:
+  explicit BattleServer(World& world);
+  ~BattleServer() { m_listener->Stop(); }
+
+  void DropConnections() { m_listener->DropConnections(); }
+
+ private:
+  void OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) override;
+  void OnClosed(PeerId peer) override;
+  void OnTick() override;
+  bool Transact(const std::function<void()>& work);
+
+  World& m_world;
+  Outbox m_outbox{m_world};
+  Lobby m_lobby{m_world, m_outbox};
+  std::optional<RecordListener> m_listener;
+};
+
+}  // namespace fk::server
