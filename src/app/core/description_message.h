@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fk {
+
+enum class DescriptionTypeEnum { None, Info, Warning, Error };
+
+// Lines in which a component describes its settings to whoever edits a template.
+struct DescriptionMessage {
+  struct MessageData {
+    std::string message;
+    DescriptionTypeEnum type = DescriptionTypeEnum::None;
+  };
+
+  void AddDescription(DescriptionTypeEnum type, std::string message) { messages.push_back({std::move(message), type}); }
+
+  std::vector<MessageData> messages;
+};
+
+}  // namespace fk
