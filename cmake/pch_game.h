@@ -1,3 +1,4 @@
 #pragma once
 
 #include "cmake/pch_standard.h"
+#include "engine/api.h"

@@ -4,3 +4,4 @@
 #include <gtest/gtest.h>
 
 #include "cmake/pch_standard.h"
+#include "engine/api.h"

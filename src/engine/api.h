@@ -1,0 +1,25 @@
+#pragma once
+
+// What nearly all game code uses of the engine.
+
+#include "engine/assets/archive.h"
+#include "engine/core/clock.h"
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/input/input.h"
+#include "engine/reactive/object_pool.h"
+#include "engine/reactive/reactive_value.h"
+#include "engine/reactive/timer.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"

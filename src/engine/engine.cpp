@@ -1,0 +1,98 @@
+#include "engine/engine.h"
+
+#include <thread>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_events.h"
+#include "engine/render/device.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace fk {
+namespace {
+
+using namespace std::chrono_literals;
+
+// While a virtual clock waits for a socket, frames need not come as fast as they can.
+constexpr auto kHeldFramePause = 500us;
+constexpr auto kMinimizedPause = 50ms;
+
+}  // namespace
+
+Engine::Engine() : Engine(Options()) {}
+
+Engine::Engine(const Options& options) : m_options(options) {
+  if (options.hasWindow) m_device = std::make_unique<Device>(options.title, true);
+  if (options.virtualClock) Global<Clock>().MakeVirtual(*options.virtualClock);
+  Global<Application>().isHeadless = !options.hasWindow;
+  Global<World>();
+}
+
+Engine::~Engine() {
+  Global<World>().DestroyAll();
+  Global<RoutineScheduler>().StopAll();
+  ResetGlobals();
+}
+
+void Engine::RunFrame() {
+  if (m_options.hasWindow) {
+    if (!PumpWindowEvents()) Global<Application>().Quit();
+    if (m_isMinimized != m_device->IsMinimized()) SetPaused(m_isMinimized = !m_isMinimized);
+    if (m_isMinimized) return std::this_thread::sleep_for(kMinimizedPause);
+  }
+
+  World& world = Global<World>();
+  RoutineScheduler& routines = Global<RoutineScheduler>();
+  Global<Clock>().BeginFrame();
+  world.LoadPendingScene();
+  Global<Input>().BeginFrame();
+  Log::Guarded("poll", world.onPoll);
+  world.RunStart();
+  world.RunUpdate();
+  routines.RunFrame();
+  Tween::UpdateAll();
+  Log::Guarded("animation", world.onAnimate);
+  // What was enabled during the frame starts before it is first drawn.
+  world.RunStart();
+  world.RunLateUpdate();
+  const bool isHeld = Global<Clock>().IsVirtual() && Time::RealDelta() == 0;
+  if (isHeld) std::this_thread::sleep_for(kHeldFramePause);
+  if (m_options.hasWindow && !isHeld) Present();
+  routines.RunEndOfFrame();
+  world.FreeDestroyed();
+}
+
+void Engine::RunUntilQuit() {
+  while (!Global<Application>().isQuitting) RunFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(m_isPaused, paused) != paused) Global<World>().NotifyPause(paused);
+}
+
+std::span<const RenderPass* const> Engine::BuildFrame() { return m_builder.Build(*Global<World>().Root()); }
+
+// The frame rate is kept by sleeping too, since a driver may ignore vertical sync or a display be faster.
+void Engine::Present() {
+  const Application& application = Global<Application>();
+  const bool verticalSync = application.verticalSyncCount > 0;
+  if (std::exchange(m_verticalSync, verticalSync) != verticalSync) m_device->SetVerticalSync(verticalSync);
+  m_device->Draw(BuildFrame());
+  m_device->Present();
+  if (application.targetFrameRate <= 0) return;
+  const auto now = std::chrono::steady_clock::now();
+  m_nextPresent = std::max(now, m_nextPresent + std::chrono::nanoseconds(1s) / application.targetFrameRate);
+  std::this_thread::sleep_until(m_nextPresent);
+}
+
+Pixels Engine::Capture() {
+  if (!m_device) m_device = std::make_unique<Device>(m_options.title, false);
+  return m_device->Capture(BuildFrame());
+}
+
+void Engine::SaveScreenshot(const std::filesystem::path& file) { Device::SavePng(Capture(), file); }
+
+}  // namespace fk

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace fk {
+
+// How a shape is coloured.
+struct Paint {
+  Color color;
+  bool additive = false;
+  bool grey = false;
+  // Laid over the picture; its alpha is the strength, and 1 gives a flat silhouette.
+  Color overlay = Color::Clear();
+};
+
+// A corner of a free-form mesh.
+struct MeshVertex {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+// Collects the triangles of one pass in batches of one texture and clip each. Its memory is reused between frames.
+class Canvas {
+ public:
+  struct Vertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+  };
+  struct Batch {
+    Texture* texture;
+    Texture::Variant variant;
+    Rect clip;
+    int firstVertex, vertexCount, firstIndex, indexCount;
+  };
+
+  // The whole of a texture.
+  static constexpr Rect kWholeUv{0, 1, 1, 0};
+
+  // Shapes are given in the space of the drawable's node. A null texture fills with the colour.
+  void DrawQuad(Texture* texture, const Rect& rect, const Rect& uv, const Paint& paint);
+  // The same under a further transform, such as a bone's or a particle's.
+  void DrawQuad(Texture* texture, const Affine& local, const Rect& rect, const Rect& uv, const Paint& paint);
+  void DrawNineSlice(const SpriteData& sprite, const Rect& rect, const Paint& paint);
+  void DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> triangles);
+
+  // What shapes are drawn under; a drawable may change it for its own.
+  struct State {
+    Affine transform;
+    float alpha = 1;
+    Rect clip;
+  } state;
+
+  void Clear();
+  const std::vector<Batch>& Batches() const { return m_batches; }
+  const Vertex* Vertices() const { return m_vertices.data(); }
+  const int* Indices() const { return m_indices.data(); }
+
+ private:
+  struct Premultiplied {
+    float r, g, b, a;
+  };
+  void AddQuad(Texture* texture, const Affine& transform, const Rect& rect, const Rect& uv, const Paint& paint);
+  void AddLayer(Texture* texture, Texture::Variant variant, const Affine& transform, const Rect& rect, const Rect& uv,
+                Premultiplied color);
+  Batch& Reserve(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount);
+
+  // The vectors only grow; the counts say how much of them is in use.
+  std::vector<Vertex> m_vertices;
+  std::vector<int> m_indices;
+  int m_vertexCount = 0, m_indexCount = 0;
+  std::vector<Batch> m_batches;
+};
+
+}  // namespace fk

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Texture;
+
+namespace fk {
+
+class Archive;
+class Device;
+
+// Red, green, blue and premultiplied alpha, a byte each, row by row from the top.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// A picture to draw with. It reaches the graphics driver only when it is first drawn.
+class Texture {
+ public:
+  // Forms of the picture that stand in for shaders.
+  enum class Variant { Normal, Silhouette, Grey };
+
+  static std::shared_ptr<Texture> Load(Archive& archive, const std::string& name);
+  // From a PNG or JPEG file's bytes; nothing when they are neither.
+  static std::shared_ptr<Texture> Decode(std::string encoded);
+  static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+  // For a Camera to draw into.
+  static std::shared_ptr<Texture> RenderTarget(int width, int height);
+
+  Texture();
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  Vec2 Size() const { return Vec2(m_width, m_height); }
+  // Replaces a part of a texture that was made from pixels.
+  void Write(int x, int y, const Pixels& part);
+
+  static int LiveCount();
+
+ private:
+  friend class Device;
+  Pixels VariantPixels(Variant variant) const;
+
+  int m_width = 0, m_height = 0;
+  std::string m_name;
+  std::string m_encoded;
+  Pixels m_pixels;
+  bool m_isTarget = false;
+  bool m_isBroken = false;
+  int m_firstChangedRow = 0, m_endChangedRow = 0;
+  std::array<std::shared_ptr<SDL_Texture>, 3> m_uploaded;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A rectangle of a texture, in pixels from its top left, with the borders of a nine-slice.
+struct SpriteData {
+  std::string name;
+  Texture* texture = nullptr;
+  int x = 0, y = 0, width = 0, height = 0;
+  int borderLeft = 0, borderTop = 0, borderRight = 0, borderBottom = 0;
+
+  Vec2 Size() const { return Vec2(width, height); }
+  bool HasBorder() const { return borderLeft || borderTop || borderRight || borderBottom; }
+  // Texture coordinates grow downwards, so `top` is the smaller number.
+  Rect Uv() const {
+    const float across = texture->Width(), down = texture->Height();
+    return {x / across, (y + height) / down, (x + width) / across, y / down};
+  }
+};
+
+}  // namespace fk
