@@ -57,10 +57,9 @@ BoneTrack ReadTrack(const XmlElement& element, const SkeletonData& data) {
   for (const std::string_view text : SplitWords(element.Require("keys"), ";")) {
     const std::vector<std::string_view> words = SplitWords(text);
     if (words.size() != 2 && words.size() != 3) element.Fail("a key is a time, a value and perhaps an approach");
-    const BoneTrack::Key key{
-        .time = ReadNumber(element, words[0]),
-        .value = takesPoints ? ReadPoint(element, words[1]) : Vec2(ReadNumber(element, words[1])),
-        .approach = words.size() == 3 ? Choose(element, words[2], kApproaches) : Approach::Smooth};
+    const BoneTrack::Key key{.time = ReadNumber(element, words[0]),
+                             .value = takesPoints ? ReadPoint(element, words[1]) : Vec2(ReadNumber(element, words[1])),
+                             .approach = words.size() == 3 ? Choose(element, words[2], kApproaches) : Approach::Smooth};
     if (!track.keys.empty() && key.time < track.keys.back().time) element.Fail("the keys are out of order");
     track.keys.push_back(key);
   }
