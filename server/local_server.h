@@ -43,6 +43,8 @@ class LocalServer {
   // How many requests have arrived whose path begins with `path`.
   int RequestCount(const std::string& path) const;
 
+  // Breaks every connection to a battle room.
+  void DropBattleConnections();
   void SetMaintenance(bool isOn);
   // Older clients are told to update.
   void RequireAppVersion(const std::string& version);

@@ -199,11 +199,16 @@ class Packer {
 
   void CopyServerFiles() const {
     std::set<fs::path> current;
-    for (const fs::path& file : ListFiles(m_folders.content / "server")) {
-      const fs::path copy = m_folders.output / "server" / file.lexically_relative(m_folders.content / "server");
-      WriteIfChanged(copy, ReadFile(file));
-      current.insert(copy);
-    }
+    const auto copyFolder = [&](const fs::path& from, const fs::path& to) {
+      for (const fs::path& file : ListFiles(from)) {
+        const fs::path copy = to / file.lexically_relative(from);
+        WriteIfChanged(copy, ReadFile(file));
+        current.insert(copy);
+      }
+    };
+    copyFolder(m_folders.content / "server", m_folders.output / "server");
+    // The text master holds the built-in texts too.
+    copyFolder(m_folders.content / "builtin" / "texts", m_folders.output / "server" / "builtin_texts");
     RemoveAllBut(m_folders.output / "server", current);
   }
 

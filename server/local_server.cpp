@@ -1,0 +1,73 @@
+#include "server/local_server.h"
+
+#include <fmt/format.h>
+
+#include "server/battle/battle_server.h"
+#include "server/state/new_accounts.h"
+#include "server/state/world.h"
+#include "server/web/site.h"
+
+namespace fk::server {
+
+struct LocalServer::Services {
+  explicit Services(const ServerOptions& options)
+      : dataDir(std::filesystem::absolute(options.dataDir)), world(options), site(world, options.contentDir) {}
+
+  std::filesystem::path dataDir;
+  World world;
+  BattleServer battle{world};
+  Site site;
+};
+
+LocalServer::LocalServer(const ServerOptions& options) : m_services(std::make_unique<Services>(options)) {
+  WriteFile(ClientSettingsFile(), fmt::format(R"(# Written by fieldkin-server at each start.
+api_host = "{0}"
+bundle_host = "{0}"
+tile_host = "{0}"
+web_host = "{0}"
+ca_file = {1:?}
+)",
+                                              Host(), CaFile().string()));
+}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::Host() const { return m_services->site.Host(); }
+
+std::filesystem::path LocalServer::CaFile() const { return m_services->world.certificates.authority; }
+
+std::filesystem::path LocalServer::ClientSettingsFile() const { return m_services->dataDir / "client.toml"; }
+
+World& LocalServer::GetWorld() { return m_services->world; }
+
+std::string LocalServer::CreateVeteran(const std::string& nickname, int influence) {
+  return GetWorld().Transact([&] { return CreateVeteranAccount(GetWorld(), nickname, influence); });
+}
+
+void LocalServer::Refuse(const std::string& path, int status, int times) {
+  m_services->site.faults.Add({Faults::Kind::Refuse, path, times, status});
+}
+
+void LocalServer::Stall(const std::string& path, int times) {
+  m_services->site.faults.Add({Faults::Kind::Stall, path, times});
+}
+
+void LocalServer::DropReply(const std::string& path, int times) {
+  m_services->site.faults.Add({Faults::Kind::DropReply, path, times});
+}
+
+void LocalServer::DropBattleConnections() { m_services->battle.DropConnections(); }
+
+void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
+
+int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }
+
+int LocalServer::RequestCount(const std::string& path) const { return m_services->site.faults.Count(path); }
+
+void LocalServer::SetMaintenance(bool isOn) { GetWorld().maintenance = isOn; }
+
+void LocalServer::RequireAppVersion(const std::string& version) { m_services->site.api.RequireAppVersion(version); }
+
+void LocalServer::AdvanceClock(int64_t seconds) { GetWorld().clock.Advance(seconds); }
+
+}  // namespace fk::server

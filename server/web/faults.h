@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fk::server {
+
+// The mishaps that a test has ordered for coming requests. Any thread may use it.
+class Faults {
+ public:
+  enum class Kind { Refuse, Stall, DropReply, Closed };
+
+  struct Fault {
+    Kind kind;
+    std::string pathPrefix;
+    int times = 0;  // negative for always
+    int status = 0;
+  };
+
+  void Add(Fault fault);
+  // Forgets them all and lets the stalled requests go on.
+  void Clear();
+  // For good: from now on every request is turned away, the stalled ones included.
+  void Close();
+
+  // Counts a request and returns what is to befall it. A stall takes place in here.
+  std::optional<Fault> Meet(const std::string& path);
+
+  int Stalled() const;
+  int Count(const std::string& pathPrefix) const;
+
+ private:
+  mutable std::mutex m_mutex;
+  std::condition_variable m_cleared;
+  std::vector<Fault> m_faults;
+  std::map<std::string, int> m_counts;
+  int m_stalled = 0;
+  int m_timesCleared = 0;
+  bool m_isClosed = false;
+};
+
+}  // namespace fk::server
