@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/global.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 
 namespace fk {
@@ -19,15 +22,16 @@ struct GeoPosition {
 
 // Where the device is. A desktop has no receiver, so it is put somewhere and walked. Reached as
 // Global<LocationService>().
-class LocationService {
+class LocationService : private Lifetime {
  public:
   enum class Status { Stopped, Initializing, Running, Failed };
 
   struct Reading {
     float latitude = 0;
     float longitude = 0;
-    double timestamp = 0;  // Unix seconds
   };
+
+  LocationService();
 
   bool IsEnabledByUser() const { return m_isEnabledByUser; }
   // The service runs from the next frame on.
@@ -45,6 +49,8 @@ class LocationService {
   void SetEnabledByUser(bool enabled) { m_isEnabledByUser = enabled; }
 
  private:
+  void WalkWithArrowKeys();
+
   GeoPosition m_position;
   Reading m_lastData;
   std::optional<int64_t> m_startFrame;
