@@ -50,11 +50,11 @@ void AnimationState::Advance(float seconds) {
   double left = seconds;
   while (const TrackEntryPtr entry = m_current) {
     const double time = entry->m_time + left * entry->m_timeScale;
-    if (m_queue.empty() || time < m_queue.front()->m_startsAt) return PlayUntil(entry, time);
+    if (m_queue.empty() || time < m_queue.front()->m_startsAt) return PlayUntil(entry, time, false);
 
     const double handOver = std::max(m_queue.front()->m_startsAt, entry->m_time);
     if (entry->m_timeScale > 0) left = (time - handOver) / entry->m_timeScale;
-    PlayUntil(entry, handOver);
+    PlayUntil(entry, handOver, true);
     if (m_current != entry) return;
     m_current = m_queue.front();
     m_queue.erase(m_queue.begin());
@@ -62,7 +62,7 @@ void AnimationState::Advance(float seconds) {
 }
 
 // Reports what lies after the last report and up to the time, for as long as the entry is the one that plays.
-void AnimationState::PlayUntil(const TrackEntryPtr& entry, double time) {
+void AnimationState::PlayUntil(const TrackEntryPtr& entry, double time, bool isLeaving) {
   const double from = std::exchange(entry->m_reportedUntil, time);
   entry->m_time = time;
   const auto isDue = [&](double moment) { return moment > from && moment <= time && m_current == entry; };
@@ -73,6 +73,7 @@ void AnimationState::PlayUntil(const TrackEntryPtr& entry, double time) {
   const int lastPass = entry->m_loop ? ToInt(time / duration) : 0;
   for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
     const double start = static_cast<double>(pass) * duration;
+    if (isLeaving && start >= time) return;  // This pass never plays.
     for (const RigEvent& event : animation.events) {
       if (isDue(start + event.time)) onEvent(*entry, event);
     }

@@ -62,7 +62,7 @@ class AnimationState {
 
  private:
   TrackEntryPtr MakeEntry(std::string_view name, bool loop) const;
-  void PlayUntil(const TrackEntryPtr& entry, double time);
+  void PlayUntil(const TrackEntryPtr& entry, double time, bool isLeaving);
 
   SkeletonDataPtr m_data;
   TrackEntryPtr m_current;
