@@ -53,6 +53,12 @@ struct MonsterInfo {
   uint32_t Poweruptimetype = 0;
 };
 
+// A number of one item.
+struct ItemInfo {
+  uint32_t Mstitemsid = 0;
+  uint32_t Val = 0;
+};
+
 // One treasure on the field. Both durations are seconds from its start time.
 struct TreasureInfo {
   uint32_t Sequenceid = 0;

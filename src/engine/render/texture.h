@@ -41,6 +41,8 @@ class Texture {
   int Width() const { return m_width; }
   int Height() const { return m_height; }
   Vec2 Size() const { return Vec2(m_width, m_height); }
+  // The bytes of the file that it came from, if any.
+  const std::string& Encoded() const { return m_encoded; }
   // Replaces a part of a texture that was made from pixels.
   void Write(int x, int y, const Pixels& part);
 
