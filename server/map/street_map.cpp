@@ -121,7 +121,7 @@ class Painter {
   void PaintLot(const Lot& lot) {
     const double use = Roll(lot.column, lot.row, kUse);
     if (IsPark(lot.column, lot.row)) {
-      PaintPark(lot, use < 0.3);
+      PaintPark(lot, lot.column % 2 == 0 && lot.row % 2 == 1 && use < 0.7);  // one pond at most
     } else if (use < 0.04) {
       PaintPark(lot, false);
     } else if (use < 0.07) {
