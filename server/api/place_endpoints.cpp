@@ -44,8 +44,7 @@ ResponseHomeTopData HomeTop(const Call& call) {
 
 ResponseHomeDetailData HomeDetail(const Call& call, const RequestHomeDetailData& request) {
   const GridBlock block = NamedBlock(request.BlockId);
-  ResponseHomeDetailData response{.CompletePoint = call.world.masters.General("block_complete_point"),
-                                  .Address = block.Address(),
+  ResponseHomeDetailData response{.Address = block.Address(),
                                   .Rankings = WireList<ResponseHomeDetailRankData>::Empty()};
   for (const Standing& standing : call.world.blocks.Ranking(block.Id())) {
     ++response.TotalUserNum;

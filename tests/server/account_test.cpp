@@ -64,12 +64,13 @@ TEST_F(Account, ANewLoginEndsTheOldOne) {
 }
 
 TEST_F(Account, RefusesBadNamesPasswordsAndChoices) {
-  const std::pair<const char*, int> names[] = {{"", 10002},        {"   ", 10002},  {"elevenchars", 10002},
+  const std::pair<const char*, int> names[] = {{"", 10002},         {"   ", 10002},  {"elevenchars", 10002},
                                                {"an IDIOT", 10015}, {"a\nb", 10015}, {"\xff\xfe", 10015}};
   for (const auto& [name, status] : names) ExpectRefused(status, "/user/setnickname", RequestUserSetNicknameData{name});
   EXPECT_EQ(client->Call("/user/setnickname", RequestUserSetNicknameData{"あいうえおかきくけこ"}).StatusCode, 0);
 
-  for (const auto& [password, status] : {std::pair("short", 10002), {"seventeenletters1", 10002}, {"with space", 30009}}) {
+  for (const auto& [password, status] :
+       {std::pair("short", 10002), {"seventeenletters1", 10002}, {"with space", 30009}}) {
     ExpectRefused(status, "/user/settakeoverpassword", RequestUserSetTakeoverPasswordData{password});
   }
   ExpectRefused(30000, "/user/login", RequestLoginData{"' OR 1=1 --"});

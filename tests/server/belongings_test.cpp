@@ -56,7 +56,8 @@ TEST_F(Belongings, CombiningAgreesWithTheMasterListThatTheClientPreviewsFrom) {
   const auto row = [&](int species, int level) {
     return *std::ranges::find_if(masters.MstExps, [&](auto& exp) { return exp.Id == species && exp.Level == level; });
   };
-  const RequestCombineMonsterData request{GiveMonster(kBlazefox), {GiveMonster(kEmberkit, 3), GiveMonster(kGloomlet, 2)}};
+  const RequestCombineMonsterData request{GiveMonster(kBlazefox),
+                                          {GiveMonster(kEmberkit, 3), GiveMonster(kGloomlet, 2)}};
   const auto result = client->Call<ResponseCombineMonsterData>("/combine/monster", request).Combine.value();
 
   const ResponseMonsterData& base = result.CombinedMonster.value();
@@ -86,7 +87,8 @@ TEST_F(Belongings, GuardsMonstersThatMayNotBeGivenUp) {
   ExpectRefused(40002, "/monster/evol", RequestMonsterEvolData{fielded, kBlazefox});
   EditSelf([](Player& player) { player.coins = 0; });
   ExpectRefused(10003, "/combine/monster", RequestCombineMonsterData{base, {spare}});
-  EXPECT_EQ(client->Call<ResponseMonsterSellData>("/monster/sell", RequestMonsterSellData{{spare, base}}).UserCoin, 180);
+  EXPECT_EQ(client->Call<ResponseMonsterSellData>("/monster/sell", RequestMonsterSellData{{spare, base}}).UserCoin,
+            180);
 }
 
 TEST_F(Belongings, AnotherPlayerCanReadANicknameAndTouchNothing) {
@@ -152,7 +154,8 @@ TEST_F(Belongings, TheDailyDrawIsFreeOnceADay) {
 
 TEST_F(Belongings, ADrawFillsTheBoxFromItsListAndMarksWhatIsNew) {
   std::set<int> listed, owned;
-  for (const auto& prize : client->Call<ResponseGachaDetailData>("/gacha/detail", RequestGachaDetailData{1}).GachaDetailList) {
+  for (const auto& prize :
+       client->Call<ResponseGachaDetailData>("/gacha/detail", RequestGachaDetailData{1}).GachaDetailList) {
     listed.insert(prize.MonsterId);
   }
   const auto draw = client->Call<ResponseGachaDrawData>("/gacha/draw", RequestGachaDrawData{1, 10});

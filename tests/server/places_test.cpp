@@ -57,7 +57,8 @@ TEST_F(Places, HomeAndMapShowWhatHappenedOnABlock) {
   const auto presents = client->Call<ResponsePresentListData>("/present/list").UnreceivedPresents;
   EXPECT_EQ(presents.Elements().back().PresentId, detail.Rewards.Elements().back().RewardId);
 
-  const auto center = client->Call<ResponseNaviBlockCenterData>("/navi/blockcenter", RequestNaviBlockCenterData{block.Id()});
+  const auto center =
+      client->Call<ResponseNaviBlockCenterData>("/navi/blockcenter", RequestNaviBlockCenterData{block.Id()});
   const RequestNaviBlockData there{static_cast<float>(center.Latitude), static_cast<float>(center.Longitude)};
   EXPECT_EQ(client->Call<ResponseNaviBlockData>("/navi/area", there).BlockId, block.Id());
   const RequestNaviTerritoryData southWest{there.Latitude - 0.0081f, there.Longitude - 0.0101f};
@@ -67,10 +68,12 @@ TEST_F(Places, HomeAndMapShowWhatHappenedOnABlock) {
 }
 
 TEST_F(Places, APositionOffTheMapIsOfferedOneThatCanBeCaptured) {
-  const auto check = client->Call<ResponseNaviCheckCaptureData>("/navi/checkcapture", RequestNaviCheckCaptureData{88, 0});
+  const auto check =
+      client->Call<ResponseNaviCheckCaptureData>("/navi/checkcapture", RequestNaviCheckCaptureData{88, 0});
   EXPECT_FALSE(check.CanCapture);
   ExpectRefused(70001, "/navi/capture", RequestNaviCaptureData{88, 0});
-  const RequestNaviCaptureData instead{static_cast<float>(check.DefaultLatitude), static_cast<float>(check.DefaultLongitude)};
+  const RequestNaviCaptureData instead{static_cast<float>(check.DefaultLatitude),
+                                       static_cast<float>(check.DefaultLongitude)};
   EXPECT_EQ(client->Call("/navi/capture", instead).StatusCode, 0);
 }
 
@@ -89,11 +92,14 @@ TEST_F(Places, TellsWhereAMonsterStands) {
 }
 
 TEST_F(Places, ATileIsMissingUntilItIsMade) {
-  const auto create = [&](RequestCreateMapData tile) { return client->Call<ResponseCreateMapData>("/map/create", tile).Created; };
+  const auto create = [&](RequestCreateMapData tile) {
+    return client->Call<ResponseCreateMapData>("/map/create", tile).Created;
+  };
   EXPECT_EQ(client->Get("/16/58211/25806.png").status, 404);
   EXPECT_TRUE(create({16, 58211, 25806}));
   EXPECT_TRUE(client->Get("/16/58211/25806.png").body.starts_with("\x89PNG"));
-  for (const auto tile : {RequestCreateMapData{15, 1, 1}, {99, 1, 1}, {16, 65536, 1}, {18, 1, -1}}) EXPECT_FALSE(create(tile));
+  for (const auto tile : {RequestCreateMapData{15, 1, 1}, {99, 1, 1}, {16, 65536, 1}, {18, 1, -1}})
+    EXPECT_FALSE(create(tile));
 }
 
 // The blue of each pixel, which tells ground, roads, grass and water apart.
@@ -129,7 +135,8 @@ TEST(StreetMap, FourTilesShowWhatTheirParentDoes) {
 }
 
 TEST_F(Places, ServesBundlesAndNothingBesideThem) {
-  EXPECT_TRUE(client->Get("/release/1.0.1/Android/icon_item").body == ReadFile(PackedContentDir() / "bundles/icon_item"));
+  EXPECT_TRUE(client->Get("/release/1.0.1/Android/icon_item").body ==
+              ReadFile(PackedContentDir() / "bundles/icon_item"));
   EXPECT_EQ(client->Get("/release/1.0.1/Android/Android").status, 200);
   for (const char* path : {"/release/1.0.1/Android/none", "/release/1.0.1/Android/../builtin.zip",
                            "/release/1.0.1/Android/..%2fbuiltin.zip", "/../masters/items.tsv", "/layout.html"}) {
@@ -139,7 +146,8 @@ TEST_F(Places, ServesBundlesAndNothingBesideThem) {
 
 TEST_F(Places, ServesEveryPageAndEscapesWhatPlayersWrote) {
   std::vector<std::string> paths;
-  for (const char* name : {"takeover", "help", "privacy", "terms", "credit", "copyright", "commercial", "settlement", "news"}) {
+  for (const char* name :
+       {"takeover", "help", "privacy", "terms", "credit", "copyright", "commercial", "settlement", "news"}) {
     paths.push_back(std::string("/") + name + "/index.html");
   }
   for (const auto& banner : client->Call<ResponseMasterListData>("/master/list").MstBanners) {

@@ -30,7 +30,8 @@ TEST_F(WorldContent, EveryReferenceLeadsSomewhere) {
        {"block_rewards", "treasure_boxes", "eggs", "login_rewards", "first_belongings", "first_presents", "veteran"}) {
     for (const TableRow& row : masters.Table(table)) {
       const Reward reward = Reward::Read(row);
-      EXPECT_TRUE(reward.type == Reward::kItem ? masters.items.contains(reward.id) : masters.species.contains(reward.id))
+      EXPECT_TRUE(reward.type == Reward::kItem ? masters.items.contains(reward.id)
+                                               : masters.species.contains(reward.id))
           << table << ' ' << reward.id;
     }
   }
