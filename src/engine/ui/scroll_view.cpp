@@ -48,10 +48,15 @@ FK_COMPONENT(CenterOnChild, Component) { FK_FIELDS(springStrength, nextPageThres
 
 void ScrollView::OnCreate() {
   m_panel = GetNode()->GetOrAdd<Panel>();
-  m_panel->SetClipSize(m_viewSize);
   m_collider = GetNode()->GetOrAdd<BoxCollider>();
-  m_collider->SetSize(m_viewSize);
+  SetViewSize(m_viewSize);
   if (m_bar) m_barHome = m_bar->GetNode()->Position();
+}
+
+void ScrollView::SetViewSize(Vec2 size) {
+  m_viewSize = size;
+  m_panel->SetClipSize(size);
+  m_collider->SetSize(size);
 }
 
 // A widget stands for all that lies below it, so that a cell's badges and effects do not change a list's length.

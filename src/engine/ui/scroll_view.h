@@ -17,6 +17,7 @@ class ScrollView : public Component, public ScrollHandler {
   FK_NESTED_ENUM(Movement, Vertical, Horizontal);
 
   Vec2 ViewSize() const { return m_viewSize; }
+  void SetViewSize(Vec2 size);
   Movement GetMovement() const { return m_movement; }
   // Of the active widgets below, in the node's space.
   Rect ContentBounds() const;
