@@ -149,7 +149,8 @@ void ParticleEmitter::Spawn(float turn) {
 void ParticleEmitter::Move(Particle& particle, float seconds) const {
   particle.age += seconds;
   particle.angle += particle.spin * seconds;
-  particle.velocity = Turned((particle.velocity + m_gravity * seconds) * std::exp(-m_drag * seconds), m_orbit * seconds);
+  particle.velocity =
+      Turned((particle.velocity + m_gravity * seconds) * std::exp(-m_drag * seconds), m_orbit * seconds);
   particle.position = Turned(particle.position, m_orbit * seconds) + particle.velocity * seconds;
 }
 
@@ -159,7 +160,8 @@ void ParticleEmitter::Draw(Canvas& canvas) {
   for (const Particle& particle : m_particles) {
     const float progress = Clamp01(particle.age / particle.life);
     const float size = particle.size * OverLife(m_sizesOverLife, progress, 1.f);
-    const float heading = m_alignsToMotion ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : 0;
+    const float heading =
+        m_alignsToMotion ? std::atan2(particle.velocity.y, particle.velocity.x) / kRadiansPerDegree : 0;
     Color color = particle.tint * OverLife(m_colorsOverLife, progress, Color::White());
     color.a *= OverLife(m_alphasOverLife, progress, 1.f);
     const Affine place = Affine::From(particle.position, particle.angle + heading, m_stretch * size);
