@@ -153,7 +153,7 @@ TEST_F(Robustness, KillingTheServerAmidPurchasesLosesAndDoublesNothing) {
     EXPECT_EQ(user.FreeColorStone, kStones - 5 * confirmed);
   };
   for (int round = 0; round < kKills; ++round) {
-    std::optional<ServerProcess> process(folder.path);
+    std::optional<ServerProcess> process(folder.Path());
     ApiClient buyer(process->host, caFile);
     buyer.envelope = client->envelope;
     buyer.key = client->key;

@@ -2,29 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "net/records/log_json.h"
 #include "server/local_server.h"
 #include "server/state/world.h"
 #include "tests/server/api_client.h"
+#include "tests/support/temp_folder.h"
 
 namespace fk::server {
 
 constexpr int kEmberkit = 1100011, kBlazefox = 1100012, kGloomlet = 1500011;
 constexpr int kTonic = 101, kFireShard = 601, kGrowthSeed = 606;
-
-// A fresh folder that goes with the test.
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "fieldkin-server-XXXXXX";
-    path = mkdtemp(name.data());
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path;
-};
 
 // A fresh server whose clock stands at noon, and a client that is logged in to a new account.
 class ServerFixture : public testing::Test {
@@ -40,7 +29,7 @@ class ServerFixture : public testing::Test {
 
   void Restart() {
     server.reset();
-    server.emplace(ServerOptions{.dataDir = folder.path, .seed = 1, .clock = [] { return kNoon; }, .utcOffset = 0});
+    server.emplace(ServerOptions{.dataDir = folder.Path(), .seed = 1, .clock = [] { return kNoon; }, .utcOffset = 0});
     client = NewClient();
   }
 
@@ -90,7 +79,7 @@ class ServerFixture : public testing::Test {
     EXPECT_TRUE(Everything() == before) << path << " changed something";
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   std::optional<LocalServer> server;
   std::unique_ptr<ApiClient> client;
   std::string userCode;

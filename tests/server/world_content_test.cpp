@@ -52,18 +52,18 @@ TEST_F(WorldContent, TheMasterListCarriesTheBuiltInTexts) {
 }
 
 TEST_F(WorldContent, TheResourceVersionFollowsTheContent) {
-  const ScratchFolder content;
-  copy(PackedContentDir() / "server", content.path / "server", std::filesystem::copy_options::recursive);
-  create_directories(content.path / "bundles");
-  create_directories(content.path / "server/texts");
+  const TempFolder content;
+  copy(PackedContentDir() / "server", content.Path() / "server", std::filesystem::copy_options::recursive);
+  create_directories(content.Path() / "bundles");
+  create_directories(content.Path() / "server/texts");
   const auto version = [&] {
-    const LocalServer other({.dataDir = content.path / "state", .contentDir = content.path});
+    const LocalServer other({.dataDir = content.Path() / "state", .contentDir = content.Path()});
     return ApiClient(other.Host(), other.CaFile()).Call("/version/check").ResourceVersion;
   };
   std::set versions{version(), version()};
   EXPECT_EQ(versions.size(), 1u);
   for (const char* file : {"server/texts/7777.tsv", "bundles/Android"}) {
-    WriteFile(content.path / file, "1\tNew\n");
+    WriteFile(content.Path() / file, "1\tNew\n");
     EXPECT_TRUE(versions.insert(version()).second) << file;
   }
 }
