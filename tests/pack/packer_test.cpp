@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/temp_folder.h"
 #include "tools/pack/hash.h"
 #include "tools/pack/image/atlas_layout.h"
 
@@ -19,18 +20,13 @@ std::string Svg(std::string_view attributes = "") {
 
 class PackerTest : public testing::Test {
  protected:
-  PackerTest() {
-    std::string pattern = fs::temp_directory_path() / "fieldkin-pack-XXXXXX";
-    m_root = mkdtemp(pattern.data());
-  }
-  ~PackerTest() override { fs::remove_all(m_root); }
-
   void Write(const fs::path& file, std::string_view text) { WriteAtomically(m_root / "content" / file, text); }
   Report Run(const std::string& output = "data") {
     return Pack({m_root / "content", m_root / output, m_root / (output + "-cache")});
   }
 
-  fs::path m_root;
+  TempFolder m_folder;
+  fs::path m_root = m_folder.Path();
 };
 
 TEST_F(PackerTest, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {

@@ -40,7 +40,22 @@ const PagePicture::TextStyle& StyleOf(litehtml::uint_ptr font) {
   return font ? *reinterpret_cast<const PagePicture::TextStyle*>(font) : kNoFont;
 }
 
+// The root is a block whatever the page says. As a part of a table, the library would look for its parent and crash.
+class RootElement final : public litehtml::html_tag {
+ public:
+  using html_tag::html_tag;
+
+  const char* get_style_property(const char* name, bool isInherited, const char* fallback) const override {
+    return name == std::string_view("display") ? "block" : html_tag::get_style_property(name, isInherited, fallback);
+  }
+};
+
 }  // namespace
+
+PageHost::Element PageHost::create_element(const char* tag, const litehtml::string_map&,
+                                           const litehtml::document::ptr& document) {
+  return tag == std::string_view("html") ? std::make_shared<RootElement>(document) : nullptr;
+}
 
 std::string PageHost::Resolve(const char* reference, const char* base) const {
   return WebAddress::Resolve(base && *base ? base : m_base, reference ? reference : "");

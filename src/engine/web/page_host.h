@@ -42,6 +42,8 @@ class PageHost final : public litehtml::document_container {
   void set_clip(const litehtml::position& place, const litehtml::border_radiuses&, bool clipsX, bool clipsY) override;
   void del_clip() override { picture.PopClip(); }
 
+  Element create_element(const char* tag, const litehtml::string_map&,
+                         const litehtml::document::ptr& document) override;
   void set_base_url(const char* address) override { m_base = Resolve(address); }
   void import_css(std::string& text, const std::string& reference, std::string& base) override;
   void load_image(const char* reference, const char* base, bool) override { FindImage(reference, base); }
@@ -50,14 +52,11 @@ class PageHost final : public litehtml::document_container {
   void get_media_features(litehtml::media_features& media) const override;
   void get_language(std::string& language, std::string&) const override { language = "en"; }
 
-  // The view has no title bar, cursor or elements of its own, and finds links by itself.
+  // The view has no title bar or cursor, and finds links by itself.
   void set_caption(const char*) override {}
   void set_cursor(const char*) override {}
   void link(const litehtml::document::ptr&, const Element&) override {}
   void on_anchor_click(const char*, const Element&) override {}
-  Element create_element(const char*, const litehtml::string_map&, const litehtml::document::ptr&) override {
-    return nullptr;
-  }
 
   TexturePtr FindImage(const char* reference, const char* base);
   void TileImage(const TexturePtr& image, const litehtml::background_paint& paint);
