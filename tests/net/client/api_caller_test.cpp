@@ -1,0 +1,232 @@
+#include "net/client/api_caller.h"
+
+#include "app/core/logger.h"
+#include "app/util/format.h"
+#include "engine/net/web_request.h"
+#include "model/account/take_over_model.h"
+#include "model/master/monster_master_model.h"
+#include "model/master/text_master_model.h"
+#include "model/monster/monster_model.h"
+#include "model/shop/gacha_model.h"
+#include "net/client/api_session.h"
+#include "net/client/connection_info.h"
+#include "net/client/server_timer.h"
+#include "server/state/world.h"
+#include "server/web/https_server.h"
+#include "tests/net/client/api_test.h"
+
+namespace fk {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string ErrorText(int key, int code = 0) { return Format(TextMasterModel::GetModel()->GetText(999999, key), code); }
+
+TEST_F(ApiTest, ANewPlayerRegistersAndNoSecretReachesTheLog) {
+  Logger::Init(true);
+  std::string log;
+  Log::OnLine() += Bind(&m_lifetime, [&](Log::Level, std::string_view line) { log += line; });
+  const auto user = UserModel::GetModel();
+  const std::string password = "Secret1234";
+
+  Bootstrap();
+  std::string code;
+  user->RequestCreateUser(Unowned([&](const ResponseCreateUserData& reply) { code = *reply.UserCode; }));
+  EXPECT_TRUE(m_isConnecting);
+  ASSERT_TRUE(RunUntil([&] { return !code.empty(); }));
+  EXPECT_FALSE(m_isConnecting);
+  LogIn(code);
+  user->RequestSetNickname("Robin", Succeeded());
+  ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(user->Self()->Nickname, "Robin");
+  EXPECT_FALSE(MonsterModel::GetModel()->MonsterDic().empty());
+  EXPECT_GT(UnixTime::FromUnixTime(ServerTimer::Now()).Year(), 2020);
+
+  TakeOverModel::GetModel()->RequestSetTakeoverPassword(password, Succeeded());
+  ASSERT_TRUE(Succeeds());
+  std::vector<std::string> secrets = {code, password, ApiSession::SessionId(), ApiSession::AesKey(),
+                                      ApiSession::AesIV()};
+  TakeOverModel::GetModel()->RequestTakeover(code, password, Succeeded());
+  ASSERT_TRUE(Succeeds());
+
+  m_lifetime.Renew();
+  EXPECT_THAT(log, HasSubstr(R"({"nickname":"Robin"})"));
+  for (const std::string& secret : secrets) {
+    const Bytes bytes(secret.begin(), secret.end());
+    for (const auto& form : {secret, fmt::format("{:02X}", fmt::join(bytes, "-")),
+                             fmt::format("{:02x}", fmt::join(bytes, "")), fmt::format("{}", fmt::join(bytes, ","))}) {
+      EXPECT_THAT(log, Not(HasSubstr(form)));
+    }
+  }
+}
+
+TEST_F(ApiTest, TheMasterListComesBackFromTheCache) {
+  EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
+  StartAsVeteran();
+  const auto species = MonsterModel::GetModel()->MonsterDic().Values().at(0)->Master();
+  ASSERT_TRUE(species);
+  ModelDatabase::ModelAllDelete();
+  ASSERT_TRUE(MasterListModel::GetModel()->LoadMasterFromLocal());
+  EXPECT_EQ(MonsterMasterModel::GetModel()->GetData(species->Id)->Name, species->Name);
+}
+
+TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {
+  StartAsVeteran();
+  const struct {
+    int status, text;
+    bool canRetry;
+  } cases[] = {{1001, 1001, true},    {1002, 100, true},     {10011, 10011, false}, {10012, 10012, false},
+               {10016, 10016, false}, {10026, 10026, false}, {50004, 101, false},   {10007, 10007, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    m_server.Refuse("/item/list", c.status, 2);
+    ApiCaller::ItemListAsync(Succeeded(), Handled());
+    ASSERT_FALSE(Succeeds());
+    EXPECT_EQ(m_handledStatus, c.status);
+    EXPECT_FALSE(m_dialog);
+    EXPECT_FALSE(ApiSession::SessionId().empty());
+
+    ApiCaller::ItemListAsync(Succeeded());
+    ASSERT_FALSE(Succeeds());
+    EXPECT_EQ(m_dialog.value().message, ErrorText(c.text, c.status));
+    EXPECT_EQ(static_cast<bool>(m_dialog->retry), c.canRetry);
+    EXPECT_EQ(ApiSession::SessionId().empty(), c.status == ApiCode::SESSION_TIMEOUT);
+    EXPECT_FALSE(m_isConnecting);
+  }
+
+  ApiCaller::MonsterListAsync(Succeeded());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no session")));
+  EXPECT_FALSE(m_isConnecting);
+}
+
+TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
+  StartAsVeteran();
+  const auto gacha = GachaModel::GetModel();
+  gacha->RequestGachaList(Succeeded());
+  ASSERT_TRUE(Succeeds());
+  const auto offer = gacha->LastReceivedGachaList().back();
+  const int count = std::ranges::max(offer->DrawCounts);
+  const int coins = UserModel::GetModel()->Self()->Coin;
+
+  m_server.DropReply("/gacha/draw");
+  gacha->RequestDrawGacha(offer->MstGachaId, count, Succeeded());
+  ASSERT_FALSE(Succeeds());
+  EXPECT_EQ(m_dialog.value().message, ErrorText(100, 1002));
+  EXPECT_TRUE(m_isConnecting);
+  m_dialog->retry();
+  ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - count * offer->Price);
+  EXPECT_FALSE(m_isConnecting);
+
+  gacha->RequestDrawGacha(offer->MstGachaId, count, Succeeded());
+  ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - 2 * count * offer->Price);
+}
+
+TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {
+  m_server.Stall("/apiserver/connection");
+  const double start = Time::Real();
+  ApiConnectionModel::GetModel()->RequestApiConnection(Succeeded());
+  ASSERT_TRUE(RunUntil([&] { return m_server.StalledRequests() == 1; }));
+  Global<Clock>().SetHoldsEnabled(false);
+  ASSERT_FALSE(Succeeds());
+  EXPECT_NEAR(Time::Real() - start, 5, 0.05);
+  EXPECT_EQ(m_dialog.value().message, ErrorText(1001));
+  EXPECT_TRUE(m_dialog->retry);
+}
+
+TEST_F(ApiTest, NothingIsSentWithoutAHostOrToAnUntrustedServer) {
+  ApiCaller::VersionCheckAsync(Succeeded());
+  EXPECT_FALSE(m_dialog);
+  ASSERT_FALSE(Succeeds());
+  EXPECT_EQ(m_dialog.value().message, ErrorText(100, 1002));
+
+  const TempFolder stranger;
+  WebRequest::TrustOnly(server::Certificates::LoadOrCreate(stranger.Path()).authority);
+  ApiConnectionModel::GetModel()->RequestApiConnection(Succeeded(), Handled());
+  ASSERT_FALSE(Succeeds());
+  EXPECT_EQ(m_handledStatus, 0);
+  EXPECT_FALSE(m_isConnecting);
+  EXPECT_EQ(m_server.RequestCount("/"), 0);
+}
+
+TEST_F(ApiTest, AReplyToADroppedModelChangesNothing) {
+  Bootstrap();
+  UserModel::GetModel()->RequestLogin(m_server.CreateVeteran(), Succeeded());
+  ModelDatabase::ModelAllDelete();
+  ASSERT_TRUE(RunUntil([&] { return !m_isConnecting; }));
+  EXPECT_TRUE(MonsterModel::GetModel()->MonsterDic().empty());
+}
+
+TEST_F(ApiTest, AnUnusableReplyReturnsToTheTitleAndChangesNothing) {
+  const auto plain = [](const auto& reply) { return Encode(ResponseParam{false, Encode(reply)}); };
+  const auto logIn = [this] { UserModel::GetModel()->RequestLogin("code", Succeeded(), Handled()); };
+  const ResponseUserData keyless{.Coin = 5, .SessionId = "session", .Key = "short", .IV = std::string(16, 'v')};
+  const std::pair<Bytes, std::function<void()>> cases[] = {
+      {{0xc1}, logIn},
+      {Encode(ResponseParam{}), logIn},
+      {Encode(ResponseParam{false, Bytes{0xc0}}), logIn},
+      {Encode(ResponseParam{true, Bytes(16)}), logIn},
+      {plain(ResponseLoginData{.Monsters = {{.Id = 1}}}), logIn},
+      {plain(ResponseLoginData{.User = keyless}), logIn},
+      {plain(ResponseCreateUserData{}), [this] { UserModel::GetModel()->RequestCreateUser(Succeeded()); }},
+      {plain(ResponseMasterListData{.MstMonsters = {{.MonsterId = 1, .MstSkillId = "1"}}}),
+       [this] { MasterListModel::GetModel()->RequestMasterList(Succeeded()); }},
+      {plain(ResponseApiServerConnectinoData{.ApiHost = "a.test@b.test", .WebviewHost = "a.test"}),
+       [this] { ApiConnectionModel::GetModel()->RequestApiConnection(Succeeded()); }},
+  };
+  std::atomic<int> served = 0;
+  server::HttpsServer faulty(m_server.GetWorld().certificates, [&](const server::HttpRequest&) {
+    const Bytes& body = cases[served++].first;
+    return server::HttpReply{.body = {body.begin(), body.end()}};
+  });
+  const std::string host = fmt::format("127.0.0.1:{}", faulty.Bind(0));
+  faulty.Start();
+  Global<Settings>().apiHost = host;
+  ConnectionInfo::SetConnectionInfo(host, host);
+
+  for (const auto& [body, request] : cases) {
+    SCOPED_TRACE(served);
+    request();
+    ASSERT_FALSE(Succeeds());
+    EXPECT_EQ(m_dialog.value().message, ErrorText(101, 1000));
+    EXPECT_FALSE(m_dialog->retry);
+  }
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin, 0);
+  EXPECT_TRUE(ApiSession::SessionId().empty());
+  EXPECT_TRUE(MonsterModel::GetModel()->MonsterDic().empty());
+  EXPECT_FALSE(MonsterMasterModel::GetModel()->GetData(1));
+  EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
+  EXPECT_EQ(ConnectionInfo::ApiHost(), host);
+}
+
+TEST(ConnectionInfo, AHostIsANameAndAPortAndNothingMore) {
+  for (const char* host : {"api.example.test", "127.0.0.1:65535", "[::1]", "[::1]:443"})
+    EXPECT_TRUE(ConnectionInfo::IsValidHost(host)) << host;
+  for (const char* host : {"", ":443", "a:", "a:0", "a:65536", "a:1:2", "a/b", "a@b", "a?b", "a#b", "a b", "a\r\n",
+                           "[]", "[a/b]", "https://a"}) {
+    EXPECT_FALSE(ConnectionInfo::IsValidHost(host)) << host;
+  }
+}
+
+using ServerClock = EngineTest;
+
+TEST_F(ServerClock, KeepsTheFastestSampleForTenSeconds) {
+  ServerTimer::UpdateServerTime(1'700'000'000, 1);
+  EXPECT_EQ(ServerTimer::Now(), 1'699'999'999);
+  ServerTimer::UpdateServerTime(1000, 0.5f);
+  RunSeconds(3.5);
+  ServerTimer::UpdateServerTime(2000, 0.8f);
+  EXPECT_EQ(ServerTimer::Now(), 1002);
+  RunSeconds(7);
+  ServerTimer::UpdateServerTime(2000, 0.8f);
+  EXPECT_EQ(ServerTimer::Now(), 1999);
+  ServerTimer::SetRequireUpdateFlag();
+  ServerTimer::UpdateServerTime(3000, 4);
+  EXPECT_EQ(ServerTimer::Now(), 2998);
+}
+
+}  // namespace
+
+}  // namespace fk
