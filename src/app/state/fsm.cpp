@@ -1,6 +1,8 @@
 #include "app/state/fsm.h"
 
 #include "app/core/logger.h"
+#include "app/state/loading_screen.h"
+#include "engine/core/log.h"
 
 namespace fk {
 
@@ -33,6 +35,23 @@ void StateMachine::ExitCurrentState() {
   leaving->End();
   m_currState->End();
   m_prevState = m_currState;
+}
+
+void StateMachine::ChangeScene(std::string sceneName, Action onLoaded, bool isWhiteFade) {
+  LoadingScreen::instance()->Display(Bind(Token(), [=, this] { LoadBehindCurtain(sceneName, onLoaded); }), isWhiteFade);
+}
+
+// The outgoing state stays current until the new scene enters its own.
+void StateMachine::LoadBehindCurtain(const std::string& sceneName, const Action& onLoaded) {
+  Log::Guarded("state exit", [this] { ExitCurrentState(); });
+  Tween::KillAll();
+  m_onSceneLoaded += onLoaded;
+  World& world = Global<World>();
+  world.LoadScene(sceneName);
+  world.onSceneLoaded += Bind(Token(), [this] {
+    Global<World>().onSceneLoaded -= Token();
+    std::exchange(m_onSceneLoaded, {})();
+  });
 }
 
 void StateMachine::UpdateState() { m_currStateUpdate.StepIgnoringWaits(); }

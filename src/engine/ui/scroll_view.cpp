@@ -195,9 +195,13 @@ void CenterOnChild::OnDisable() {
 }
 
 void CenterOnChild::CenterOn(Node* target) {
+  CenterOn(target, springStrength, Bind(this, [this] { onFinished(); }));
+}
+
+void CenterOnChild::CenterOn(Node* target, float strength, Action onArrived) {
   if (!target || !View()) return;
   m_centered = target;
-  View()->CenterOn(*target, springStrength, Bind(this, [this] { onFinished(); }));
+  View()->CenterOn(*target, strength, std::move(onArrived));
   onCenter(target);
 }
 

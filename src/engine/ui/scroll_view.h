@@ -85,6 +85,8 @@ class CenterOnChild : public Component {
 
  public:
   void CenterOn(Node* target);
+  // With a strength and a callback for this once.
+  void CenterOn(Node* target, float strength, Action onArrived);
   // On the child that is nearest to the middle.
   void Recenter();
   Node* CenteredObject() const { return m_centered; }
