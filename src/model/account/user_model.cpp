@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/attribution/attribution_manager.h"
 #include "engine/platform/platform.h"
 #include "model/account/login_bonus_model.h"
 #include "model/item/item_model.h"
@@ -18,7 +19,10 @@ void UserModel::ResetPlayingBlockId() {
 }
 
 void UserModel::RequestCreateUser(ApiSuccess<ResponseCreateUserData> onSuccess, ApiError onError) {
-  const auto created = [onSuccess](const ResponseCreateUserData& reply) { onSuccess(reply); };
+  const auto created = [onSuccess](const ResponseCreateUserData& reply) {
+    onSuccess(reply);
+    AttributionManager::instance()->SendCreateUserTrack();
+  };
   ApiCaller::UserCreateAsync(ApiDefine::GetOS(), Platform::DeviceModel(), Unowned(created), onError);
 }
 
@@ -36,6 +40,7 @@ void UserModel::RequestLogin(const std::string& userCode, ApiSuccess<ResponseLog
     LoginBonusModel::GetModel()->UpdateLoginBonusInfo(reply.LoginBonuses);
     onSuccess(reply);
     Refresh();
+    AttributionManager::instance()->SendLoginTrack();
   };
   ApiCaller::UserLoginAsync(userCode, WhileAlive(loggedIn), onError);
 }
@@ -62,6 +67,7 @@ void UserModel::RequestTutorialUpdate(Define::TutorialID tutorialId, ApiSuccess<
     onSuccess(reply);
     UpdateSelfTutorialState(tutorialId);
     Refresh();
+    if (tutorialId == Define::TutorialID::FINISH) AttributionManager::instance()->SendTutorialCompletedTrack(true);
   };
   ApiCaller::UpdateTutorial(tutorialId, WhileAlive(recorded), onError);
 }
