@@ -53,8 +53,6 @@ Font::Font() {
     if (!m_faces[i]) throw std::runtime_error(std::string("Cannot open the font ") + files[i]);
     TTF_SetFontHinting(m_faces[i], TTF_HINTING_LIGHT);
   }
-  // To match the weight of the Latin letters.
-  TTF_SetFontStyle(m_faces[1], TTF_STYLE_BOLD);
 }
 
 Font::~Font() {

@@ -1,10 +1,13 @@
 #include "engine/scene/pieces.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "engine/core/global.h"
+#include "engine/core/strings.h"
 
 namespace fk {
 namespace {
@@ -47,18 +50,48 @@ bool HasOwnNode(const XmlElement& element) {
           !std::ranges::all_of(element.children, IsField));
 }
 
-// Fills "$parameter" and "${parameter}" in, from the use or else from the piece's defaults.
+// Takes a parameter's name off the front of the text, and gives its value in the use or else the piece's default.
+std::string TakeParameter(std::string_view& text, const XmlElement& piece, const XmlElement& use) {
+  const auto end = std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+  const std::string_view name(text.begin(), end);
+  text.remove_prefix(name.size());
+  return use.Get(name, piece.Require(name));
+}
+
+// A sum of products of numbers and parameters, such as "height/2-20".
+float Calculate(std::string_view text, const XmlElement& piece, const XmlElement& use) {
+  float sum = 0, term = 0;
+  for (char operation = '+'; !text.empty();) {
+    std::string_view word = text.substr(0, text.find_first_of("+-*/"));
+    text.remove_prefix(word.size());
+    std::optional<float> value = word.empty() ? 0 : ToNumber<float>(word);
+    if (!value) value = ToNumber<float>(TakeParameter(word, piece, use));
+    if (!value) use.Fail("a parameter that the piece calculates with is not a number");
+    if (operation == '*' || operation == '/') {
+      term = operation == '*' ? term * *value : term / *value;
+    } else {
+      sum += std::exchange(term, operation == '-' ? -*value : *value);
+    }
+    if (!text.empty()) operation = text.front(), text.remove_prefix(1);
+  }
+  return sum + term;
+}
+
+// Fills "$parameter", "${parameter}" and "$(calculation)" in.
 std::string FillIn(std::string_view text, const XmlElement& piece, const XmlElement& use) {
   std::string filled;
   for (size_t dollar; (dollar = text.find('$')) != text.npos;) {
     filled += text.substr(0, dollar);
-    const bool braced = text.substr(dollar + 1).starts_with('{');
-    text.remove_prefix(dollar + 1 + braced);
-    const auto end = std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
-    const std::string_view name(text.begin(), end);
-    const std::string& fallback = piece.Require(name);
-    filled += use.Get(name, fallback);
-    text.remove_prefix(std::min(text.size(), name.size() + braced));
+    text.remove_prefix(dollar + 1);
+    if (!text.starts_with('{') && !text.starts_with('(')) {
+      filled += TakeParameter(text, piece, use);
+      continue;
+    }
+    const size_t close = text.find_first_of("})");
+    if (close == text.npos) piece.Fail("a bracket after $ is not closed");
+    std::string_view inside = text.substr(1, close - 1);
+    filled += text[0] == '{' ? TakeParameter(inside, piece, use) : fmt::format("{}", Calculate(inside, piece, use));
+    text.remove_prefix(close + 1);
   }
   return filled += text;
 }
