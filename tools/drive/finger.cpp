@@ -1,0 +1,70 @@
+#include "tools/drive/finger.h"
+
+#include "engine/api.h"
+#include "tools/drive/screen.h"
+#include "ui/framework/windows/ui_base.h"
+
+namespace fk::drive {
+namespace {
+
+constexpr float kUnitsPerFrame = 15;
+constexpr float kStillEnough = 2;
+constexpr double kTapSeconds = 0.05;
+
+bool IsInSettledWindow(const Node& node) {
+  const UIBase* window = node.GetInParents<UIBase>();
+  return !window || !(window->IsOpening() || window->IsClosing());
+}
+
+std::string WhyUnreachable(const std::string& path) {
+  const std::vector<Node*> nodes = FindActive(path);
+  if (nodes.empty()) return "it is not on the screen";
+  const Node* hit = Global<Input>().Raycast(ScreenRect(*nodes[0]).Center());
+  return IsReachable(*nodes[0]) ? "it does not settle" : "a touch there hits " + (hit ? hit->Path() : "nothing");
+}
+
+void Post(Playground& play, InputEvent::Type type, Vec2 place) {
+  play.Client();
+  Global<Input>().Post({type, place});
+  play.RunSeconds(Clock::kVirtualFrameSeconds);
+}
+
+}  // namespace
+
+Vec2 TakePlace(StepCall& call) {
+  if (call.NextIsNumber()) return FromPixels({call.Number(), call.Number()});
+  const std::string path = call.Word();
+  std::optional<Vec2> place;
+  const auto isReady = [&] {
+    if (Time::RealDelta() == 0) return false;
+    const std::optional<Vec2> before = std::exchange(place, std::nullopt);
+    for (Node* node : FindActive(path)) {
+      if (!place && IsInSettledWindow(*node) && IsReachable(*node)) place = ScreenRect(*node).Center();
+    }
+    return place && before && glm::distance(*place, *before) < kStillEnough;
+  };
+  try {
+    call.play.RunUntil(isReady, path);
+  } catch (const Failure& failure) {
+    throw Failure(std::string(failure.what()) + " (" + WhyUnreachable(path) + ")");
+  }
+  return *place;
+}
+
+void FingerDown(Playground& play, Vec2 place) { Post(play, InputEvent::Type::PointerDown, place); }
+
+void FingerMove(Playground& play, Vec2 to) {
+  const Vec2 from = Global<Input>().PointerPosition();
+  const float frames = std::ceil(glm::distance(from, to) / kUnitsPerFrame);
+  for (float frame = 1; frame <= frames; ++frame) Post(play, InputEvent::Type::PointerMove, Lerp(from, to, frame / frames));
+}
+
+void FingerUp(Playground& play) { Post(play, InputEvent::Type::PointerUp, Global<Input>().PointerPosition()); }
+
+void Tap(Playground& play, Vec2 place) {
+  FingerDown(play, place);
+  play.RunSeconds(kTapSeconds);
+  FingerUp(play);
+}
+
+}  // namespace fk::drive

@@ -1,0 +1,93 @@
+#include "tools/drive/playground.h"
+
+#include <csignal>
+
+#include "engine/api.h"
+#include "model/storage/local_data_model.h"
+#include "tools/drive/screen.h"
+
+namespace fk::drive {
+namespace {
+
+// Noon on 1 June 2026, in a time zone that is UTC.
+constexpr double kFirstWallTime = 1780315200;
+constexpr int kFramesBetweenScreenChecks = 60;
+// A virtual clock stands still for ever if a reply never comes.
+constexpr std::chrono::seconds kLongestHold(120);
+
+}  // namespace
+
+Playground::Playground(PlaygroundOptions options)
+    : m_options(std::move(options)),
+      m_wallTime(kFirstWallTime),
+      m_server({.dataDir = Folder() / "server",
+                .seed = m_options.seed,
+                .clock = [this] { return m_wallTime.load(); },
+                .utcOffset = 0}) {
+  std::signal(SIGPIPE, SIG_IGN);
+  nextStart.settingsFile = m_server.ClientSettingsFile();
+  nextStart.dataDir = Folder() / "device";
+  nextStart.enablesLogger = true;
+  nextStart.engine = {.hasWindow = m_options.isVisible, .title = "Fieldkin (driven)"};
+}
+
+Playground::~Playground() = default;
+
+Engine& Playground::Client() {
+  if (m_game) return m_game->GetEngine();
+  nextStart.engine.virtualClock = Clock::Virtual{.wallTime = m_wallTime, .seed = m_options.seed};
+  Log::SetVerbose(m_options.isVerbose);
+  Log::OnLine() += Unowned([this](Log::Level level, std::string_view line) { Watch(level, line); });
+  m_game = std::make_unique<Game>(nextStart);
+  if (!nextUserCode.empty()) {
+    LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));
+  }
+  return m_game->GetEngine();
+}
+
+void Playground::StopClient() {
+  m_game.reset();
+  if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+}
+
+void Playground::Watch(Log::Level level, std::string_view line) {
+  onLog(line);
+  const auto isIn = [line](const std::string& allowed) { return line.find(allowed) != line.npos; };
+  const bool isFault = level == Log::Level::Exception ||
+                       (level == Log::Level::Error && std::ranges::none_of(m_allowedErrors, isIn));
+  if (isFault && m_firstError.empty()) m_firstError = "the client logged: " + std::string(line);
+}
+
+void Playground::RunFrame() {
+  Client().RunFrame();
+  m_wallTime = Time::Wall();
+  if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+  if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
+}
+
+void Playground::CheckScreen() const {
+  if (!m_game) return;
+  for (Node* node : ActiveNodes()) {
+    const Label* label = node->Get<Label>();
+    if (label && label->Text().find("Not Found") != std::string::npos) throw Failure(node->Path() + ": " + label->Text());
+  }
+}
+
+void Playground::RunSeconds(double seconds) {
+  Client();
+  const double end = Time::Real() + seconds - Clock::kVirtualFrameSeconds / 2;
+  RunUntil([end] { return Time::Real() > end; }, "time to pass", INFINITY);
+}
+
+void Playground::RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
+  Client();
+  auto lastProgress = std::chrono::steady_clock::now();
+  for (const double end = Time::Real() + seconds; !condition(); RunFrame()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (Time::RealDelta() > 0) lastProgress = now;
+    if (Time::Real() > end) throw Failure("gave up waiting for " + what);
+    if (now - lastProgress > kLongestHold) throw Failure("a socket never answered while waiting for " + what);
+  }
+}
+
+}  // namespace fk::drive

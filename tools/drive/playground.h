@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "main/game.h"
+#include "server/local_server.h"
+#include "tests/support/temp_folder.h"
+
+namespace fk::drive {
+
+// A step did not hold.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct PlaygroundOptions {
+  std::filesystem::path outDir = ".";
+  uint64_t seed = 1;
+  bool isVisible = false;
+  bool isVerbose = false;
+};
+
+// A fresh local server and the real client, in one process and on one virtual clock.
+class Playground {
+ public:
+  static constexpr double kPatienceSeconds = 60;
+
+  explicit Playground(PlaygroundOptions options = {});
+  ~Playground();
+
+  const PlaygroundOptions& Options() const { return m_options; }
+  const std::filesystem::path& Folder() const { return m_folder.Path(); }
+  server::LocalServer& Server() { return m_server; }
+  // Starts the client if it is not running.
+  Engine& Client();
+  bool IsClientRunning() const { return m_game != nullptr; }
+  // What it has stored stays, for its next start.
+  void StopClient();
+
+  // Each throws Failure after an error that was not allowed, an escaped exception, or a missing text on the screen.
+  void RunFrame();
+  void RunSeconds(double seconds);
+  // Throws too when the condition has not come after that much game time.
+  void RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds = kPatienceSeconds);
+  void CheckScreen() const;
+
+  // Error lines that hold the text do no harm from now on.
+  void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
+
+  // How the client starts next. The user code, if any, is put on its device first.
+  GameOptions nextStart;
+  std::string nextUserCode;
+  // Every line that the client has logged.
+  Event<std::string_view> onLog;
+
+ private:
+  void Watch(Log::Level level, std::string_view line);
+
+  PlaygroundOptions m_options;
+  TempFolder m_folder;
+  std::atomic<double> m_wallTime;
+  server::LocalServer m_server;
+  std::vector<std::string> m_allowedErrors;
+  std::string m_firstError;
+  std::unique_ptr<Game> m_game;
+};
+
+}  // namespace fk::drive

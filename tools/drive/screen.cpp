@@ -1,0 +1,85 @@
+#include "tools/drive/screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/api.h"
+
+namespace fk::drive {
+namespace {
+
+void CollectActive(const Node& parent, std::vector<Node*>& nodes) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    Node* child = parent.Child(i);
+    if (!child->IsActiveSelf()) continue;
+    nodes.push_back(child);
+    CollectActive(*child, nodes);
+  }
+}
+
+bool Matches(const Node& node, std::string_view name) {
+  if (!name.starts_with('=')) return node.Name() == name;
+  const Label* label = node.Get<Label>();
+  return label && label->PlainText() == name.substr(1);
+}
+
+void Dump(const Node& node, int indent, std::string& lines) {
+  if (!node.IsActiveSelf()) return;
+  const Rect rect = ScreenRect(node);
+  lines += fmt::format("{:{}}{}  {:.0f},{:.0f} {:.0f}x{:.0f}", "", indent, node.Name(), rect.left + kScreenSize.x / 2,
+                       kScreenSize.y / 2 - rect.top, rect.Width(), rect.Height());
+  if (const Sprite* sprite = node.Get<Sprite>()) lines += " " + sprite->SpriteName();
+  if (const Label* label = node.Get<Label>()) lines += fmt::format(" {:?}", label->PlainText());
+  lines += node.Get<BoxCollider>() ? " [touch]\n" : "\n";
+  for (Node* child : node.Children()) Dump(*child, indent + 1, lines);
+}
+
+}  // namespace
+
+std::vector<Node*> ActiveNodes() {
+  std::vector<Node*> nodes;
+  CollectActive(*Global<World>().Root(), nodes);
+  return nodes;
+}
+
+std::vector<Node*> FindActive(std::string_view path) {
+  std::vector<Node*> found{Global<World>().Root()};
+  for (std::string_view name : SplitWords(path, "/")) {
+    const size_t hash = name.rfind('#');
+    const size_t place = hash == name.npos ? 0 : ToNumber<size_t>(name.substr(hash + 1)).value_or(0);
+    if (place > 0) name = name.substr(0, hash);
+
+    std::vector<Node*> below;
+    for (Node* parent : std::exchange(found, {})) CollectActive(*parent, below);
+    for (Node* node : below) {
+      if (Matches(*node, name) && std::ranges::count(found, node) == 0) found.push_back(node);
+    }
+    if (place > 0) found = place <= found.size() ? std::vector{found[place - 1]} : std::vector<Node*>();
+  }
+  return found;
+}
+
+std::string TextOf(const Node& node) {
+  for (const Label* label : node.GetAllInChildren<Label>()) {
+    if (label->IsActiveAndEnabled()) return label->PlainText();
+  }
+  return {};
+}
+
+Rect ScreenRect(const Node& node) {
+  const BoxCollider* collider = node.Get<BoxCollider>();
+  const Widget* widget = node.Get<Widget>();
+  return node.WorldTransform().Bounds(collider ? collider->LocalRect() : widget ? widget->LocalRect() : Rect());
+}
+
+bool IsReachable(const Node& node) {
+  const Node* hit = Global<Input>().Raycast(ScreenRect(node).Center());
+  return hit && (hit == &node || (!node.Get<BoxCollider>() && (hit->IsWithin(&node) || node.IsWithin(hit))));
+}
+
+std::string DumpScreen() {
+  std::string lines;
+  for (Node* node : Global<World>().Root()->Children()) Dump(*node, 0, lines);
+  return lines;
+}
+
+}  // namespace fk::drive

@@ -1,0 +1,103 @@
+#include "engine/api.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "tools/drive/scenario.h"
+
+namespace fk::drive {
+namespace {
+
+// For a step that takes "on" or "off".
+bool IsOn(StepCall& call) {
+  const std::string word = call.Word();
+  if (word != "on" && word != "off") throw Failure("on or off?");
+  return word == "on";
+}
+
+int Times(StepCall& call) { return static_cast<int>(call.NumberOr(server::LocalServer::kAlways)); }
+
+const StepTable kDeviceSteps{
+    {"account fresh", "", "the client next starts on a new device",
+     [](StepCall& call) {
+       call.play.StopClient();
+       std::filesystem::remove_all(call.play.nextStart.dataDir);
+     }},
+    {"account veteran", "[NAME [INFLUENCE]]", "it next starts with an account that is past the tutorial",
+     [](StepCall& call) {
+       call.play.StopClient();
+       const std::string name = call.HasMore() ? call.Word() : "Veteran";
+       call.play.nextUserCode = call.play.Server().CreateVeteran(name, static_cast<int>(call.NumberOr(1)));
+     }},
+    {"scene", "[NAME]", "it next starts in that scene, or in none",
+     [](StepCall& call) {
+       call.play.StopClient();
+       call.play.nextStart.scene = call.HasMore() ? call.Word() : "";
+     }},
+    {"restart", "", "ends the client, which starts again with the next step", [](StepCall& call) { call.play.StopClient(); }},
+    {"stage", "FILE", "puts a template that lies beside the scenario on the screen",
+     [](StepCall& call) {
+       call.play.Client();
+       const std::string name = call.Word();
+       Template::Parse(ReadWholeFile(call.folder / name).value_or(""), name)->Instantiate();
+     }},
+    {"include", "FILE", "plays the steps of another file",
+     [](StepCall& call) { PlayFile(call.play, call.folder / call.Word()); }},
+    {"allow error", "TEXT", "error lines that hold the text do not fail the scenario",
+     [](StepCall& call) { call.play.AllowError(call.Rest()); }},
+    {"position", "LAT,LON", "moves the device",
+     [](StepCall& call) {
+       call.play.nextStart.position = GeoPosition::Parse(call.Word()).value();
+       if (call.play.IsClientRunning()) Global<LocationService>().MoveTo(*call.play.nextStart.position);
+     }},
+    {"location", "on|off", "the device's location service",
+     [](StepCall& call) {
+       call.play.Client();
+       Global<LocationService>().SetEnabledByUser(IsOn(call));
+     }},
+    {"network", "on|off", "whether the device is on line",
+     [](StepCall& call) {
+       call.play.Client();
+       Global<Platform>().SetReachability(IsOn(call) ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                     : NetworkReachability::NotReachable);
+     }},
+    {"sleep", "SECONDS", "pauses the game for that long, and resumes it",
+     [](StepCall& call) {
+       call.play.Client().SetPaused(true);
+       Global<Clock>().SkipWallTime(call.Number());
+       call.play.Client().SetPaused(false);
+       call.play.RunFrame();
+     }},
+};
+
+const StepTable kServerSteps{
+    {"server refuse", "PATH STATUS [TIMES]", "requests whose path begins so get that status",
+     [](StepCall& call) {
+       const std::string path = call.Word();
+       const int status = static_cast<int>(call.Number());
+       call.play.Server().Refuse(path, status, Times(call));
+     }},
+    {"server drop", "PATH [TIMES]", "they are carried out, but their replies are lost",
+     [](StepCall& call) {
+       const std::string path = call.Word();
+       call.play.Server().DropReply(path, Times(call));
+     }},
+    {"server stall", "PATH [TIMES]", "they get no answer, and game time runs on",
+     [](StepCall& call) {
+       const std::string path = call.Word();
+       server::LocalServer& server = call.play.Server();
+       server.Stall(path, Times(call));
+       call.play.Client();
+       Global<Clock>().SetHoldsLifted(Unowned([&server] { return server.StalledRequests() > 0; }));
+     }},
+    {"server clear", "", "ends those faults", [](StepCall& call) { call.play.Server().ClearFaults(); }},
+    {"server maintenance", "on|off", "", [](StepCall& call) { call.play.Server().SetMaintenance(IsOn(call)); }},
+    {"server version", "VERSION", "older clients must update",
+     [](StepCall& call) { call.play.Server().RequireAppVersion(call.Word()); }},
+    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server",
+     [](StepCall& call) {
+       const int count = call.play.Server().RequestCount(call.Word());
+       if (count != call.Number()) throw Failure("there were " + std::to_string(count));
+     }},
+};
+
+}  // namespace
+}  // namespace fk::drive

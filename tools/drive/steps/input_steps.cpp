@@ -1,0 +1,64 @@
+#include "engine/api.h"
+#include "tools/drive/finger.h"
+
+namespace fk::drive {
+namespace {
+
+constexpr double kLongPressSeconds = 0.8;
+// The game drops a back key that follows another too soon.
+constexpr double kBackKeyPause = 0.45;
+
+void PressKey(Playground& play, Key key) {
+  play.Client();
+  for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+    Global<Input>().Post({.type = type, .key = key});
+    play.RunFrame();
+  }
+}
+
+void RequireKeyboard(Playground& play) {
+  play.RunUntil([] { return Global<Input>().Focus(); }, "a text field to take the keyboard");
+}
+
+void MoveAlong(StepCall& call) {
+  while (call.HasMore()) FingerMove(call.play, TakePlace(call));
+}
+
+const StepTable kSteps{
+    {"tap", "PLACE", "a tap; a place is a node's path, or X Y", [](StepCall& call) { Tap(call.play, TakePlace(call)); }},
+    {"press", "PLACE [SECONDS]", "a long press",
+     [](StepCall& call) {
+       FingerDown(call.play, TakePlace(call));
+       call.play.RunSeconds(call.NumberOr(kLongPressSeconds));
+       FingerUp(call.play);
+     }},
+    {"drag", "PLACE PLACE...", "a drag through these places",
+     [](StepCall& call) {
+       FingerDown(call.play, TakePlace(call));
+       MoveAlong(call);
+       FingerUp(call.play);
+     }},
+    {"finger down", "PLACE", "the start of a gesture", [](StepCall& call) { FingerDown(call.play, TakePlace(call)); }},
+    {"finger move", "PLACE...", "goes on with it", MoveAlong},
+    {"finger up", "", "ends it", [](StepCall& call) { FingerUp(call.play); }},
+    {"type", "TEXT", "types into the text field that was tapped",
+     [](StepCall& call) {
+       RequireKeyboard(call.play);
+       Global<Input>().Post({.type = InputEvent::Type::Text, .text = call.Rest()});
+       call.play.RunFrame();
+     }},
+    {"erase", "COUNT", "deletes that many characters there",
+     [](StepCall& call) {
+       RequireKeyboard(call.play);
+       for (double left = call.Number(); left > 0; --left) PressKey(call.play, Key::Erase);
+     }},
+    {"submit", "", "the enter key", [](StepCall& call) { PressKey(call.play, Key::Submit); }},
+    {"back", "", "the back key",
+     [](StepCall& call) {
+       PressKey(call.play, Key::Back);
+       call.play.RunSeconds(kBackKeyPause);
+     }},
+};
+
+}  // namespace
+}  // namespace fk::drive
