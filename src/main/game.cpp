@@ -14,7 +14,7 @@ Game::Game(const GameOptions& options) : m_engine(options.engine) {
   Settings settings = options.settingsFile.empty() ? Settings() : Settings::Load(options.settingsFile);
   settings.position = options.position.value_or(settings.position);
   settings.Apply();
-  if (options.enablesLogger) Logger::KeepEnabled();
+  Logger::Init(options.enablesLogger);
   WireLayers();
 
   if (options.scene.empty()) return;

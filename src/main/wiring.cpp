@@ -46,7 +46,9 @@ void WireFrameToModels(GameStateHooks& hooks) {
       onBlocks(ids);
     }));
   };
-  hooks.selectBlockInHome = [](const std::string& blockId) { UserModel::GetModel()->SetSelectedBlockIdInHome(blockId); };
+  hooks.selectBlockInHome = [](const std::string& blockId) {
+    UserModel::GetModel()->SetSelectedBlockIdInHome(blockId);
+  };
   hooks.requestApiConnection = [](Action onSuccess) {
     ApiConnectionModel::GetModel()->RequestApiConnection(Unowned([onSuccess](const auto&) { onSuccess(); }));
   };
@@ -61,14 +63,17 @@ void WireWebClientToWindows(ApiHooks& hooks) {
   hooks.HideConnectionWindow = [] { UIManager::CloseUI(ResourceId::ConnectingWindow); };
   hooks.CommonError = [](const ApiHooks::Dialog& dialog, Action retry) {
     UIManager::CreateUI<UICommonWindow>(ResourceId::ConnectionErrorWindow, Unowned([=](UICommonWindow* window) {
-      if (!window) return;
-      window->OpenYesNoWindow(dialog.title, dialog.message, dialog.retryButton, dialog.titleButton, retry, &GoToTitle, false);
-    }));
+                                          if (!window) return;
+                                          window->OpenYesNoWindow(dialog.title, dialog.message, dialog.retryButton,
+                                                                  dialog.titleButton, retry, &GoToTitle, false);
+                                        }));
   };
   hooks.CriticalError = [](const ApiHooks::Dialog& dialog) {
     UIManager::CreateUI<UICommonWindow>(ResourceId::ConnectionErrorWindow, Unowned([=](UICommonWindow* window) {
-      if (window) window->OpenConfirmWindow(dialog.title, dialog.message, dialog.titleButton, &GoToTitle, false);
-    }));
+                                          if (window)
+                                            window->OpenConfirmWindow(dialog.title, dialog.message, dialog.titleButton,
+                                                                      &GoToTitle, false);
+                                        }));
   };
 }
 

@@ -56,7 +56,8 @@ void FingerDown(Playground& play, Vec2 place) { Post(play, InputEvent::Type::Poi
 void FingerMove(Playground& play, Vec2 to) {
   const Vec2 from = Global<Input>().PointerPosition();
   const float frames = std::ceil(glm::distance(from, to) / kUnitsPerFrame);
-  for (float frame = 1; frame <= frames; ++frame) Post(play, InputEvent::Type::PointerMove, Lerp(from, to, frame / frames));
+  for (float frame = 1; frame <= frames; ++frame)
+    Post(play, InputEvent::Type::PointerMove, Lerp(from, to, frame / frames));
 }
 
 void FingerUp(Playground& play) { Post(play, InputEvent::Type::PointerUp, Global<Input>().PointerPosition()); }

@@ -53,8 +53,8 @@ void Playground::StopClient() {
 void Playground::Watch(Log::Level level, std::string_view line) {
   onLog(line);
   const auto isIn = [line](const std::string& allowed) { return line.find(allowed) != line.npos; };
-  const bool isFault = level == Log::Level::Exception ||
-                       (level == Log::Level::Error && std::ranges::none_of(m_allowedErrors, isIn));
+  const bool isFault =
+      level == Log::Level::Exception || (level == Log::Level::Error && std::ranges::none_of(m_allowedErrors, isIn));
   if (isFault && m_firstError.empty()) m_firstError = "the client logged: " + std::string(line);
 }
 
@@ -69,7 +69,8 @@ void Playground::CheckScreen() const {
   if (!m_game) return;
   for (Node* node : ActiveNodes()) {
     const Label* label = node->Get<Label>();
-    if (label && label->Text().find("Not Found") != std::string::npos) throw Failure(node->Path() + ": " + label->Text());
+    if (label && label->Text().find("Not Found") != std::string::npos)
+      throw Failure(node->Path() + ": " + label->Text());
   }
 }
 

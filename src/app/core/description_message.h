@@ -19,4 +19,13 @@ struct DescriptionMessage {
   std::vector<MessageData> messages;
 };
 
+// A component that derives from this too can describe its settings.
+class IDescriptionComponent {
+ public:
+  virtual fk::DescriptionMessage DescriptionMessage(fk::DescriptionMessage desc) const { return desc; }
+
+ protected:
+  ~IDescriptionComponent() = default;
+};
+
 }  // namespace fk

@@ -20,6 +20,7 @@ class LoadingScreen : public MonoSceneSingleton<LoadingScreen> {
   void Display(Action onDone = nullptr, bool isWhiteFade = false, float fadeBlackDuration = kDefaultDuration);
   // Waits a frame and for any fade-in, and then fades out a curtain that is fully shown.
   void Hide() { StartRoutine(HideWhenShown()); }
+  bool IsShowing() const { return m_backgroundTex && m_backgroundTex->IsEnabled(); }
   void DisplayForAssetBundleLoading();
   void HideForAssetBundleLoading();
   void ResetBackgroundSize() { m_backgroundTex->SetSize(kScreenSize); }

@@ -24,7 +24,7 @@ void Clock::AddHold(Callback<bool()> isWaiting) {
 }
 
 bool Clock::IsHeld() const {
-  return m_virtual && m_holdsEnabled && std::ranges::any_of(m_holds, [](const auto& hold) { return hold(); });
+  return m_virtual && !m_areHoldsLifted() && std::ranges::any_of(m_holds, [](const auto& hold) { return hold(); });
 }
 
 double Clock::SecondsSinceLaunch() const {

@@ -26,8 +26,8 @@ class Clock {
   bool IsVirtual() const { return m_virtual.has_value(); }
   // While the test says that a real socket owes an answer, virtual frames take no time.
   void AddHold(Callback<bool()> isWaiting);
-  // Without holds, virtual time runs on past a peer that never answers.
-  void SetHoldsEnabled(bool enabled) { m_holdsEnabled = enabled; }
+  // While this test says so, virtual time runs on past a peer that does not answer.
+  void SetHoldsLifted(Callback<bool()> isLifted) { m_areHoldsLifted = std::move(isLifted); }
   bool IsHeld() const;
   // Moves a virtual wall clock on, as if the device had slept.
   void SkipWallTime(double seconds) { m_virtual.value().wallTime += seconds; }
@@ -41,7 +41,7 @@ class Clock {
 
   std::optional<Virtual> m_virtual;
   std::vector<Callback<bool()>> m_holds;
-  bool m_holdsEnabled = true;
+  Callback<bool()> m_areHoldsLifted;
   std::chrono::steady_clock::time_point m_launch = std::chrono::steady_clock::now();
   double m_time = 0;
   double m_realTime = 0;

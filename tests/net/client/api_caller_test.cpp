@@ -129,7 +129,7 @@ TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {
   const double start = Time::Real();
   ApiConnectionModel::GetModel()->RequestApiConnection(Succeeded());
   ASSERT_TRUE(RunUntil([&] { return m_server.StalledRequests() == 1; }));
-  Global<Clock>().SetHoldsEnabled(false);
+  Global<Clock>().SetHoldsLifted([] { return true; });
   ASSERT_FALSE(Succeeds());
   EXPECT_NEAR(Time::Real() - start, 5, 0.05);
   EXPECT_EQ(m_dialog.value().message, ErrorText(1001));

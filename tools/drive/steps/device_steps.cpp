@@ -32,7 +32,8 @@ const StepTable kDeviceSteps{
        call.play.StopClient();
        call.play.nextStart.scene = call.HasMore() ? call.Word() : "";
      }},
-    {"restart", "", "ends the client, which starts again with the next step", [](StepCall& call) { call.play.StopClient(); }},
+    {"restart", "", "ends the client, which starts again with the next step",
+     [](StepCall& call) { call.play.StopClient(); }},
     {"stage", "FILE", "puts a template that lies beside the scenario on the screen",
      [](StepCall& call) {
        call.play.Client();

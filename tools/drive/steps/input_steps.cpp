@@ -25,7 +25,8 @@ void MoveAlong(StepCall& call) {
 }
 
 const StepTable kSteps{
-    {"tap", "PLACE", "a tap; a place is a node's path, or X Y", [](StepCall& call) { Tap(call.play, TakePlace(call)); }},
+    {"tap", "PLACE", "a tap; a place is a node's path, or X Y",
+     [](StepCall& call) { Tap(call.play, TakePlace(call)); }},
     {"press", "PLACE [SECONDS]", "a long press",
      [](StepCall& call) {
        FingerDown(call.play, TakePlace(call));

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/state/loading_screen.h"
 #include "engine/api.h"
 #include "engine/platform/files.h"
 #include "tools/drive/scenario.h"
@@ -26,7 +27,8 @@ void WaitForWindow(StepCall& call, bool isOpen) {
 
 void WaitForNode(StepCall& call, bool isThere) {
   const std::string path = call.Word();
-  call.play.RunUntil([&] { return FindActive(path).empty() != isThere; }, path, call.NumberOr(Playground::kPatienceSeconds));
+  call.play.RunUntil([&] { return FindActive(path).empty() != isThere; }, path,
+                     call.NumberOr(Playground::kPatienceSeconds));
 }
 
 void ExpectText(StepCall& call, bool isWhole) {
@@ -37,7 +39,8 @@ void ExpectText(StepCall& call, bool isWhole) {
     return isWhole ? seen == wanted : seen.find(wanted) != seen.npos;
   };
   try {
-    call.play.RunUntil([&] { return std::ranges::any_of(FindActive(path), matches); }, "that text", kExpectPatienceSeconds);
+    call.play.RunUntil([&] { return std::ranges::any_of(FindActive(path), matches); }, "that text",
+                       kExpectPatienceSeconds);
   } catch (const Failure& failure) {
     throw Failure(fmt::format("{} (it reads {:?})", failure.what(), seen));
   }
@@ -57,11 +60,13 @@ const StepTable kSteps{
     {"wait scene", "NAME", "until that scene is there and its curtain open",
      [](StepCall& call) {
        const std::string name = call.Word();
-       call.play.RunUntil([&] { return Global<World>().SceneName() == name && !CURTAIN_IS_SHOWN; }, name);
+       call.play.RunUntil(
+           [&] { return Global<World>().SceneName() == name && !LoadingScreen::instance()->IsShowing(); }, name);
      }},
     {"wait quit", "", "until the game has asked to end",
      [](StepCall& call) { call.play.RunUntil([] { return Global<Application>().isQuitting; }, "the end"); }},
-    {"expect text", "PATH TEXT", "the node's label reads so, or soon does", [](StepCall& call) { ExpectText(call, true); }},
+    {"expect text", "PATH TEXT", "the node's label reads so, or soon does",
+     [](StepCall& call) { ExpectText(call, true); }},
     {"expect contains", "PATH TEXT", "the same for a part of it", [](StepCall& call) { ExpectText(call, false); }},
     {"expect count", "PATH N", "so many active nodes have that path",
      [](StepCall& call) {

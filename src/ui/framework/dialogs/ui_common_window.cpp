@@ -18,15 +18,18 @@ FK_COMPONENT(UICommonWindow, UIBase) {
 
 void UICommonWindow::ShowConfirm(std::string title, std::string message, Action onClosedAction, bool isErrorAlert) {
   UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow, Unowned([=](UICommonWindow* window) {
-    if (window) window->OpenConfirmWindow(title, message, onClosedAction, isErrorAlert);
-  }));
+                                        if (window)
+                                          window->OpenConfirmWindow(title, message, onClosedAction, isErrorAlert);
+                                      }));
 }
 
 void UICommonWindow::ShowYesNo(std::string title, std::string message, Action onYesAction, Action onNoAction,
                                bool isErrorAlert) {
   UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow, Unowned([=](UICommonWindow* window) {
-    if (window) window->OpenYesNoWindow(title, message, onYesAction, onNoAction, isErrorAlert);
-  }));
+                                        if (window)
+                                          window->OpenYesNoWindow(title, message, onYesAction, onNoAction,
+                                                                  isErrorAlert);
+                                      }));
 }
 
 void UICommonWindow::OpenConfirmWindow(Text title, Text message, Action onClosedAction, bool isErrorAlert) {
@@ -40,12 +43,13 @@ void UICommonWindow::OpenConfirmWindow(Text title, Text message, Text okButtonTe
   OpenWith(false, title, message, isErrorAlert);
 }
 
-void UICommonWindow::OpenYesNoWindow(Text title, Text message, Action onYesAction, Action onNoAction, bool isErrorAlert) {
+void UICommonWindow::OpenYesNoWindow(Text title, Text message, Action onYesAction, Action onNoAction,
+                                     bool isErrorAlert) {
   OpenYesNoWindow(title, message, kOkText, kCancelText, std::move(onYesAction), std::move(onNoAction), isErrorAlert);
 }
 
-void UICommonWindow::OpenYesNoWindow(Text title, Text message, Text yesButtonText, Text noButtonText, Action onYesAction,
-                                     Action onNoAction, bool isErrorAlert) {
+void UICommonWindow::OpenYesNoWindow(Text title, Text message, Text yesButtonText, Text noButtonText,
+                                     Action onYesAction, Action onNoAction, bool isErrorAlert) {
   OnYesAction += std::move(onYesAction);
   OnNoAction += std::move(onNoAction);
   m_yesButtonLabel->SetText(yesButtonText);

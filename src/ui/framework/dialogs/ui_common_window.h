@@ -14,7 +14,8 @@ class UICommonWindow : public UIBase {
   using Text = const std::string&;
 
   // Create the common window and open it in the same way.
-  static void ShowConfirm(std::string title, std::string message, Action onClosedAction = {}, bool isErrorAlert = false);
+  static void ShowConfirm(std::string title, std::string message, Action onClosedAction = {},
+                          bool isErrorAlert = false);
   static void ShowYesNo(std::string title, std::string message, Action onYesAction, Action onNoAction = {},
                         bool isErrorAlert = false);
 

@@ -23,7 +23,7 @@ std::optional<Rank> AndroidBackButtonTarget::RaycastTest() const {
   return rank;
 }
 
-bool AndroidBackButtonManager::IsEnablePlatform() { return PLATFORM_IS_ANDROID; }
+bool AndroidBackButtonManager::IsEnablePlatform() { return std::string_view(Platform::kName) == "Android"; }
 
 void AndroidBackButtonManager::Start() {
   if (IsEnablePlatform()) return;

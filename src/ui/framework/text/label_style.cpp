@@ -42,7 +42,8 @@ std::optional<E> FromLowerName(std::string_view name) {
 }
 
 std::optional<Pivot> ReadPivot(std::string_view name) {
-  if (name == "middleleft" || name == "middlecenter" || name == "middleright") name.remove_prefix(std::size("middle") - 1);
+  if (name == "middleleft" || name == "middlecenter" || name == "middleright")
+    name.remove_prefix(std::size("middle") - 1);
   if (name == "topcenter" || name == "bottomcenter") name.remove_suffix(std::size("center") - 1);
   return FromLowerName<Pivot>(name);
 }

@@ -13,7 +13,10 @@ struct LabelStyle {
   LabelStyle() = default;
   explicit LabelStyle(Color tint) : m_tintColor(tint) {}
   LabelStyle(Color tint, Label::Effect effect, Color effectColor, Vec2 offset, Vec2 offset2 = {1, 1})
-      : m_tintColor(tint), m_effectType(effect), m_effectColor(effectColor), m_effectOffset(offset),
+      : m_tintColor(tint),
+        m_effectType(effect),
+        m_effectColor(effectColor),
+        m_effectOffset(offset),
         m_effectOffset2(offset2) {}
 
   void SetLabelStyle(Label* label, bool enableTintColor = true, bool enableEffect = true) const;

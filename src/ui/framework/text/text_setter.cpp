@@ -63,7 +63,6 @@ void TextSetterData::ExecTextSetterDateTimeFormat(DateTime time) const {
 class TextSetter : public Component, public IDescriptionComponent {
   FK_TYPE(TextSetter);
 
-  DESCRIPTION_OVERRIDE
   void Validate() const override { RequireText(m_textSetter.category, m_textSetter.id); }
   void OnCreate() override {
     m_textSetter.ExecTextSetter();
@@ -78,7 +77,6 @@ class TextSetter : public Component, public IDescriptionComponent {
 class TextSetters : public Component, public IDescriptionComponent {
   FK_TYPE(TextSetters);
 
-  DESCRIPTION_OVERRIDE
   void Validate() const override {
     for (const TextSetterData& setter : m_textSetters) RequireText(setter.category, setter.id);
   }

@@ -97,7 +97,7 @@ void UIBase::UpdateFieldInputAvailability() {
 }
 
 void UIBase::PlaySE(Define::Sound se) {
-  if (se != Define::Sound::None) AudioManager::instance()->Play(se);
+  if (se != Define::Sound::None) AudioManager::Play(se);
 }
 
 Routine UIBase::RefreshLabelCoroutine() {

@@ -48,7 +48,8 @@ void UIManager::LoadUI(ResourceId id, Callback<void(TemplatePtr)> onLoaded) {
   }
   AssetBundleManager::LoadAsset<Template>(
       setting->assetBundleName, setting->assetName, onLoaded, Unowned([setting, onLoaded] {
-        Logger::Error(Format("UIのロードに失敗  AssetBundle名:{0}  Asset名:{1}", setting->assetBundleName, setting->assetName));
+        Logger::Error(
+            Format("UIのロードに失敗  AssetBundle名:{0}  Asset名:{1}", setting->assetBundleName, setting->assetName));
         onLoaded(nullptr);
       }));
 }

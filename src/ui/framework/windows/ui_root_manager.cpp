@@ -14,7 +14,8 @@ FK_COMPONENT(UIRootObject, Component) { FK_FIELDS(m_uiRootObjects, m_background,
 
 void UIRootManager::Init() {
   if (m_uiRootObject) return;
-  if (const TemplatePtr root = Resources::Load<Template>(UI_ROOT_PATH)) m_uiRootObject = root->Instantiate<UIRootObject>();
+  if (const TemplatePtr root = Resources::Load<Template>(UI_ROOT_PATH))
+    m_uiRootObject = root->Instantiate<UIRootObject>();
   m_uiRootObject->GetNode()->MakePersistent();
 }
 
