@@ -16,9 +16,9 @@ namespace {
 class Loudspeaker {
  public:
   Loudspeaker() {
-    constexpr int kSampleRate = 44100, kStereo = 2, kBufferSamples = 1024;
+    constexpr int kBufferSamples = 1024;
     if (Global<Application>().isHeadless) return;
-    m_isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    m_isOpen = Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferSamples, nullptr, 0) == 0;
     if (m_isOpen) {
       Mix_AllocateChannels(static_cast<int>(m_isTaken.size()));
     } else {
@@ -58,7 +58,11 @@ void AudioSource::Play(AudioClipPtr clip, bool isLooping) {
   m_endTime = isLooping ? std::numeric_limits<double>::infinity() : Time::Real() + m_clip->Length();
   m_channel = Global<Loudspeaker>().TakeChannel();
   ApplyVolume();
-  if (HasChannel() && m_clip->Samples()) Mix_PlayChannel(m_channel, m_clip->Samples(), isLooping ? -1 : 0);
+  if (HasChannel()) Mix_PlayChannel(m_channel, m_clip->DecodeMore(), isLooping ? -1 : 0);
+}
+
+void AudioSource::Update() {
+  if (HasChannel()) m_clip->DecodeMore();
 }
 
 void AudioSource::Stop() {

@@ -18,6 +18,7 @@ class AudioSource : public Component {
   void SetVolume(float volume);
 
  protected:
+  void Update() override;
   void OnDisable() override { Stop(); }
   void OnApplicationPause(bool paused) override;
 

@@ -1,0 +1,66 @@
+#include "app/audio/audio_manager.h"
+#include "tests/app/app_test.h"
+
+namespace fk {
+namespace {
+
+using Define::Sound;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+using testing::Pair;
+
+class AudioTest : public AppTest {
+ protected:
+  AudioTest() { FetchManifest(); }
+
+  static std::vector<AudioSource*> Sources() { return Global<World>().Root()->GetAllInChildren<AudioSource>(); }
+  // The volume of each clip that is playing.
+  static std::multimap<std::string, float> Heard() {
+    std::multimap<std::string, float> heard;
+    for (const AudioSource* source : Sources()) {
+      if (source->IsPlaying()) heard.emplace(source->Clip()->Name(), source->Volume());
+    }
+    return heard;
+  }
+};
+
+TEST_F(AudioTest, MusicCrossFadesOverASceneChangeAndFollowsTheSetting) {
+  AudioManager::Play(Sound::Home);
+  RunSeconds(2);
+  EXPECT_FALSE(AudioManager::Play(Sound::Home));
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm002", 1)));
+
+  AudioManager::Play(Sound::Menu);
+  FinishLoading();
+  Tween::KillAll();
+  RunSeconds(0.35);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm002", FloatNear(0.22, 0.06)), Pair("bgm003", FloatNear(0.14, 0.04))));
+  AudioManager::bgmVol().SetValue(0.5);
+  RunSeconds(1);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm003", 0.25)));
+}
+
+TEST_F(AudioTest, AHandleActsOnlyOnItsOwnPlaying) {
+  AudioManager::Stop(AudioManager::Play(Sound::Title));
+  FinishLoading();
+  EXPECT_THAT(Heard(), IsEmpty()) << "stopped while it loaded";
+
+  m_server.Refuse(kBundlePath, 503);
+  AudioManager::Play(Sound::PressBtn);
+  FinishLoading();
+  EXPECT_EQ(TakeErrors().size(), 1u);
+
+  const SoundHandle finished = AudioManager::Play(Sound::PressBtn);
+  ASSERT_TRUE(RunUntil([&] { return !finished; }));
+  const SoundHandle looping = AudioManager::Play(Sound::ResultNumberCount, true);
+  AudioManager::Stop(finished);
+  RunSeconds(10);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("se262", 1)));
+  AudioManager::Stop(looping);
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_EQ(Sources().size(), 1u) << "one instance served them all";
+}
+
+}  // namespace
+}  // namespace fk
