@@ -61,7 +61,8 @@ TEST_F(BundlesTest, ABundleWithTheWrongHashFailsItsDependentsAndIsNotCached) {
   FetchManifest();
   const std::string hash = AssetBundleManifestObject()->Find("se_common")->hash;
   using Entries = std::vector<AssetBundleManifest::Entry>;
-  SetAssetBundleManifestObject(std::make_shared<AssetBundleManifest>(Entries{{"se_common", hash, {"bgm001"}}, {"bgm001", hash}}));
+  SetAssetBundleManifestObject(
+      std::make_shared<AssetBundleManifest>(Entries{{"se_common", hash, {"bgm001"}}, {"bgm001", hash}}));
   EXPECT_FALSE(LoadClip());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bgm001 is not a valid asset bundle.")));
   EXPECT_THAT(GetNotCachedAssetBundleds(), Optional(ElementsAre("bgm001")));

@@ -75,14 +75,16 @@ TEST_F(GameStateTest, ASceneChangesBehindTheCurtain) {
   EXPECT_FALSE(running.IsActive());
   EXPECT_FALSE(title);
   RunSeconds(1);
-  EXPECT_THAT(TakeNotes(), ElementsAre("exit StartSceneState", "loaded", "exit StartSceneState", "enter HomeSceneState", "step HomeSceneState"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("exit StartSceneState", "loaded", "exit StartSceneState", "enter HomeSceneState",
+                                       "step HomeSceneState"));
   EXPECT_TRUE(Mgr()->MainFsm()->IsPrevState(GameStateDefine::StartSceneState));
   EXPECT_FALSE(Curtain()->IsEnabled());
   EXPECT_EQ(m_server.RequestCount(kBundlePath), 1);
 }
 
 TEST_F(GameStateTest, DisplayStopsAFadeOutAndEachSceneCallbackRunsOnce) {
-  ASSERT_TRUE(RunUntil([] { return Global<World>().SceneName() == Define::Scene::START && Curtain()->Alpha() < 0.9f; }));
+  ASSERT_TRUE(
+      RunUntil([] { return Global<World>().SceneName() == Define::Scene::START && Curtain()->Alpha() < 0.9f; }));
   LoadingScreen::instance()->Display();
   RunSeconds(1);
   EXPECT_TRUE(Curtain()->IsEnabled());
@@ -100,8 +102,9 @@ TEST_F(GameStateTest, DisplayStopsAFadeOutAndEachSceneCallbackRunsOnce) {
 TEST_F(GameStateTest, AStateMayChangeTheStateFromItsOwnHooksAndRoutine) {
   ReachTitle();
   const Action toMap = [] { Mgr()->ChangeState(GameStateDefine::MapSceneState); };
-  const std::pair<Action*, const char*> cases[] = {
-      {&Global<Script>().onExit, "step HomeSceneState"}, {&Global<Script>().onEnter, "step MapSceneState"}, {&Global<Script>().onStep, "step MapSceneState"}};
+  const std::pair<Action*, const char*> cases[] = {{&Global<Script>().onExit, "step HomeSceneState"},
+                                                   {&Global<Script>().onEnter, "step MapSceneState"},
+                                                   {&Global<Script>().onStep, "step MapSceneState"}};
   for (const auto& [hook, lastNote] : cases) {
     *hook = toMap;
     Mgr()->ChangeState(GameStateDefine::HomeSceneState);
@@ -155,7 +158,8 @@ TEST_F(GameStateTest, AReachabilityIsReportedOnceItHasHeldForThreeSeconds) {
   ReachTitle();
   std::vector<NetworkReachability> reported;
   Mgr()->onNetworkChange += Unowned([&](NetworkReachability status) { reported.push_back(status); });
-  const std::pair<NetworkReachability, double> spells[] = {{NotReachable, 2.9}, {ReachableViaLocalAreaNetwork, 10}, {NotReachable, 3.1}};
+  const std::pair<NetworkReachability, double> spells[] = {
+      {NotReachable, 2.9}, {ReachableViaLocalAreaNetwork, 10}, {NotReachable, 3.1}};
   for (const auto& [status, seconds] : spells) {
     Global<Platform>().SetReachability(status);
     RunSeconds(seconds);

@@ -3,8 +3,10 @@
 #include "app/geometry/map_util.h"
 #include "app/util/format.h"
 #include "app/util/parse_util.h"
+#include "app/util/player_prefs_utility.h"
 #include "app/util/text_forms.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -22,18 +24,28 @@ TEST_F(UtilitiesTest, FormatFillsPlaceholdersAndLeavesBadOnesAlone) {
     FormatArg value;
     const char* expected;
   } cases[] = {
-      {"あと{0:00}", 5, "あと05"}, {"{0:N0} {0:#,0}", -1234567, "-1,234,567 -1,234,567"}, {"{0:#,0}", 0, "0"},
-      {"{0:D3} {0:X2}", 10, "010 0A"}, {"{0:0}", 2.5f, "3"}, {"{0:F1}", 1.15f, "1.2"}, {"{0:0}", -0.2, "0"},
-      {"{0:0.0#} {0} {0:P0}", 0.5f, "0.5 0.5 50%"}, {"{0:N0}", INT64_MIN, "-9,223,372,036,854,775,808"},
-      {"[{0,3}][{0,-3}]", "é", "[  é][é  ]"}, {"{{{0}}}", true, "{True}"}, {"{0}", Ease::OutBack, "OutBack"},
+      {"あと{0:00}", 5, "あと05"},
+      {"{0:N0} {0:#,0}", -1234567, "-1,234,567 -1,234,567"},
+      {"{0:#,0}", 0, "0"},
+      {"{0:D3} {0:X2}", 10, "010 0A"},
+      {"{0:0}", 2.5f, "3"},
+      {"{0:F1}", 1.15f, "1.2"},
+      {"{0:0}", -0.2, "0"},
+      {"{0:0.0#} {0} {0:P0}", 0.5f, "0.5 0.5 50%"},
+      {"{0:N0}", INT64_MIN, "-9,223,372,036,854,775,808"},
+      {"[{0,3}][{0,-3}]", "é", "[  é][é  ]"},
+      {"{{{0}}}", true, "{True}"},
+      {"{0}", Ease::OutBack, "OutBack"},
       {"{0:ddd d MMM yy 'at' h:mm tt}", DateTime(2024, 2, 29, 13, 5), "Thu 29 Feb 24 at 1:05 PM"},
-      {"{1} {x} {0,999999999} {} {0", 1, "{1} {x} {0,999999999} {} {0"}, {"{0:'}{0:\\}", DateTime(), ""},
+      {"{1} {x} {0,999999999} {} {0", 1, "{1} {x} {0,999999999} {} {0"},
+      {"{0:'}{0:\\}", DateTime(), ""},
   };
   for (const auto& [pattern, value, expected] : cases) EXPECT_EQ(Format(pattern, value), expected) << pattern;
 }
 
 TEST_F(UtilitiesTest, ParsersFallBackToTheDefault) {
-  const std::pair<const char*, int> cases[] = {{"-12.9", -12}, {" +1e3 ", 1000}, {"16777217", 1 << 24}, {"3e9", INT32_MAX}, {"12x", 7}, {"nan", 7}, {"", 7}};
+  const std::pair<const char*, int> cases[] = {
+      {"-12.9", -12}, {" +1e3 ", 1000}, {"16777217", 1 << 24}, {"3e9", INT32_MAX}, {"12x", 7}, {"nan", 7}, {"", 7}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(ParseUtil::ParseInt(text, 7), expected) << text;
   EXPECT_THAT(ParseUtil::SplitIntArray("[1, 2.7,, x]", 5), Optional(ElementsAre(1, 2, 5, 5)));
   EXPECT_THAT(ParseUtil::SplitIntArray("[x,1]"), Optional(ElementsAre()));
@@ -46,11 +58,13 @@ TEST_F(UtilitiesTest, ParsersFallBackToTheDefault) {
 TEST_F(UtilitiesTest, DatesAreLocalUnlessTheyNameAZone) {
   Global<Clock>().MakeVirtual({.utcOffset = 9 * 3600});
   EXPECT_EQ(UnixTime::FromUnixTime(0), DateTime(1970, 1, 1, 9));
-  for (const char* text : {"1970-01-01 09:00:10", "1970/1/1 9:00:10.5", "1970-01-01T00:00:10Z", "1969-12-31T23:00:10-01:00"}) {
+  for (const char* text :
+       {"1970-01-01 09:00:10", "1970/1/1 9:00:10.5", "1970-01-01T00:00:10Z", "1969-12-31T23:00:10-01:00"}) {
     EXPECT_EQ(UnixTime::FromDateTime(DateTime::Parse(text).value()), 10) << text;
   }
   EXPECT_EQ(UnixTime::FromDateTime(DateTime(9999, 12, 31)), INT32_MAX);
-  for (const char* text : {"", "2023-02-29", "2024-01-01 24:00", "2024-01-01 10", "0000-00-00 00:00:00"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+  for (const char* text : {"", "2023-02-29", "2024-01-01 24:00", "2024-01-01 10", "0000-00-00 00:00:00"})
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 
 TEST_F(UtilitiesTest, CellsAndMapPositionsConvert) {
@@ -67,15 +81,30 @@ TEST_F(UtilitiesTest, CellsAndMapPositionsConvert) {
   EXPECT_NEAR(MapUtil::MetreToPixel(700, 0, 16), 293.05, 0.01);
 }
 
+TEST_F(UtilitiesTest, CollectionsComeBackFromThePreferences) {
+  const TempFolder folder;
+  Global<Platform>().UseDataFolder(folder.Path());
+  const std::map<int, std::string> names{{1, "一"}, {2, ""}};
+  PlayerPrefsUtility::SaveDict("names", names);
+  EXPECT_EQ((PlayerPrefsUtility::LoadDict<int, std::string>("names")), names);
+  PlayerPrefs::SetString("damaged", "?!");
+  for (const char* key : {"absent", "damaged", "names"})
+    EXPECT_THAT(PlayerPrefsUtility::LoadList<int>(key), ElementsAre());
+}
+
 TEST(SettingsTest, ABadValueIsRefusedWithFileKeyAndReason) {
   const TempFolder folder;
   const std::filesystem::path file = folder.Path() / "client.toml";
   const auto load = [&] { return Settings::Load(file); };
   const std::pair<const char*, const char*> cases[] = {
-      {"api_host = 'a.example/path'", ": api_host: must be"}, {"web_host = 'a:70000'", ": web_host: must be"},
-      {"tile_host = 5", ": tile_host: must be a text"}, {"position = '91,0'", ": position: must be"},
-      {"local_data_key = 'short'", ": local_data_key: must be 32 bytes"}, {"ca_file = 'none.pem'", ": ca_file: there is no file"},
-      {"apihost = 'a'", ": apihost: is no setting"}, {"\napi_host =", ":2: "}};
+      {"api_host = 'a.example/path'", ": api_host: must be"},
+      {"web_host = 'a:70000'", ": web_host: must be"},
+      {"tile_host = 5", ": tile_host: must be a text"},
+      {"position = '91,0'", ": position: must be"},
+      {"local_data_key = 'short'", ": local_data_key: must be 32 bytes"},
+      {"ca_file = 'none.pem'", ": ca_file: there is no file"},
+      {"apihost = 'a'", ": apihost: is no setting"},
+      {"\napi_host =", ":2: "}};
   for (const auto& [source, reason] : cases) {
     WriteWholeFile(file, source);
     EXPECT_THAT(load, testing::ThrowsMessage<SettingsError>(HasSubstr(file.string() + reason)));

@@ -63,7 +63,8 @@ TEST_F(PlatformTest, ASoundPlaysForItsLengthWithoutALoudspeakerAndACutOneIsRefus
   EXPECT_NEAR(Time::Real(), clip->Length(), 0.02);
 
   const std::string ogg = *bundle->Read("jingle100.ogg");
-  for (const size_t size : {size_t{0}, size_t{45}, size_t{1000}}) EXPECT_THROW(AudioClip("cut", ogg.substr(0, size)), ContentError);
+  for (const size_t size : {size_t{0}, size_t{45}, size_t{1000}})
+    EXPECT_THROW(AudioClip("cut", ogg.substr(0, size)), ContentError);
 }
 
 }  // namespace

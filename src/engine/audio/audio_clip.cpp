@@ -20,8 +20,12 @@ class AudioClip::Decoder {
  public:
   explicit Decoder(std::string ogg) : m_ogg(std::move(ogg)) {
     static constexpr ov_callbacks kFromMemory{
-        [](void* into, size_t size, size_t count, void* from) { return SDL_RWread(static_cast<SDL_RWops*>(from), into, size, count); },
-        [](void* from, ogg_int64_t offset, int whence) { return SDL_RWseek(static_cast<SDL_RWops*>(from), offset, whence) < 0 ? -1 : 0; },
+        [](void* into, size_t size, size_t count, void* from) {
+          return SDL_RWread(static_cast<SDL_RWops*>(from), into, size, count);
+        },
+        [](void* from, ogg_int64_t offset, int whence) {
+          return SDL_RWseek(static_cast<SDL_RWops*>(from), offset, whence) < 0 ? -1 : 0;
+        },
         nullptr, [](void* from) -> long { return SDL_RWtell(static_cast<SDL_RWops*>(from)); }};
     m_isOpen = m_stream && ov_open_callbacks(m_stream.get(), &m_file, nullptr, 0, kFromMemory) == 0;
   }
@@ -40,7 +44,8 @@ class AudioClip::Decoder {
   // Whether there was enough to fill it.
   bool Fill(std::span<Uint8> target) {
     while (!target.empty()) {
-      const long count = ov_read(&m_file, reinterpret_cast<char*>(target.data()), static_cast<int>(target.size()), SDL_BYTEORDER == SDL_BIG_ENDIAN, sizeof(int16_t), true, nullptr);
+      const long count = ov_read(&m_file, reinterpret_cast<char*>(target.data()), static_cast<int>(target.size()),
+                                 SDL_BYTEORDER == SDL_BIG_ENDIAN, sizeof(int16_t), true, nullptr);
       if (count <= 0) return false;
       target = target.subspan(count);
     }
@@ -49,7 +54,8 @@ class AudioClip::Decoder {
 
  private:
   std::string m_ogg;
-  std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> m_stream{SDL_RWFromConstMem(m_ogg.data(), static_cast<int>(m_ogg.size())), SDL_RWclose};
+  std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> m_stream{
+      SDL_RWFromConstMem(m_ogg.data(), static_cast<int>(m_ogg.size())), SDL_RWclose};
   OggVorbis_File m_file{};
   bool m_isOpen = false;
 };
@@ -59,7 +65,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(Archive& archive, const std::string& 
   return ogg ? std::make_shared<AudioClip>(name, std::move(*ogg)) : nullptr;
 }
 
-AudioClip::AudioClip(std::string name, std::string ogg) : m_name(std::move(name)), m_decoder(std::make_unique<Decoder>(std::move(ogg))) {
+AudioClip::AudioClip(std::string name, std::string ogg)
+    : m_name(std::move(name)), m_decoder(std::make_unique<Decoder>(std::move(ogg))) {
   if (!m_decoder->IsPlayable()) throw ContentError(m_name + ".ogg: not Ogg Vorbis in stereo at 44.1 kHz");
   m_seconds = m_decoder->Seconds();
 }

@@ -18,7 +18,8 @@ class Loudspeaker {
   Loudspeaker() {
     constexpr int kBufferSamples = 1024;
     if (Global<Application>().isHeadless) return;
-    m_isOpen = Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferSamples, nullptr, 0) == 0;
+    m_isOpen = Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, AudioClip::kChannels, kBufferSamples, nullptr,
+                                   0) == 0;
     if (m_isOpen) {
       Mix_AllocateChannels(static_cast<int>(m_isTaken.size()));
     } else {
