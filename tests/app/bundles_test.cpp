@@ -93,11 +93,11 @@ TEST_F(BundlesTest, RequestsSpeakOnlyVerifiedHttps) {
 
 TEST_F(BundlesTest, ARequestTimesOutOnTheEnginesClockAndEndsWithItsOwner) {
   m_server.Stall(kBundlePath, 2);
-  Global<Clock>().SetHoldsEnabled(false);
+  Global<Clock>().SetHoldsLifted([] { return true; });
   EXPECT_TRUE(Fetch({.url = m_manifestUrl, .timeoutSeconds = 5}).isTimedOut);
   EXPECT_NEAR(Time::Real(), 5, 0.02);
 
-  Global<Clock>().SetHoldsEnabled(true);
+  Global<Clock>().SetHoldsLifted(nullptr);
   Lifetime owner;
   WebRequest::Get(m_manifestUrl, Bind(owner, [](const WebResponse&) { ADD_FAILURE(); }));
   EXPECT_TRUE(Global<Clock>().IsHeld());
