@@ -25,6 +25,7 @@ class BattleServerConnection : public Lifetime, public std::enable_shared_from_t
   Event<> onRecordHandled;
 
  private:
+  auto Held(auto action);
   void Open();
   void Close();
   void Reconnect();
