@@ -1,0 +1,155 @@
+#include <atomic>
+
+#include "server/battle/record_listener.h"
+#include "tests/battle/client/battle_test.h"
+
+namespace fk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr char kConnectionError[] = "ホーム画面に戻ります";
+
+// Takes the battle server's place: answers a join with the given records, and nothing else at all.
+class ScriptedServer final : public server::RecordListener::Handler {
+ public:
+  using Records = std::vector<std::pair<int, std::string>>;
+
+  ScriptedServer(server::World& world, const server::Certificates& identity, Records records)
+      : m_records(std::move(records)), m_listener(0, identity.certificate, identity.privateKey) {
+    m_listener.Start(*this);
+    world.battlePort = m_listener.Port();
+  }
+
+  void Drop() { m_listener.DropConnections(); }
+  int ClosedCount() const { return m_closed; }
+
+ private:
+  void OnRecord(server::PeerId peer, uint16_t type, std::string_view) override {
+    if (ePayLoadType{type} != ePayLoadType::eREQ_ROOM_IN) return;
+    for (const auto& [payloadType, payload] : m_records) m_listener.Send(peer, payloadType, payload);
+  }
+  void OnClosed(server::PeerId) override { ++m_closed; }
+  void OnTick() override {}
+
+  Records m_records;
+  std::atomic<int> m_closed = 0;
+  server::RecordListener m_listener;
+};
+
+class ConnectionTest : public BattleTest {
+ protected:
+  static std::pair<int, std::string> Wire(const auto& message) {
+    return {static_cast<int>(message.kPayloadType), EncodeMessage(message)};
+  }
+  static RoomInResponse EmptyRoom() {
+    return {{.Now = 1000, .Succeed = true}, std::vector<uint32_t>(kBlockCells), std::vector<uint32_t>(kBlockCells)};
+  }
+  ScriptedServer Script(ScriptedServer::Records records) {
+    return {m_server.GetWorld(), m_server.GetWorld().certificates, std::move(records)};
+  }
+  bool ShowsDialog() { return RunUntil([] { return !Dialog().empty(); }); }
+};
+
+TEST_F(ConnectionTest, AServerWithAnotherCertificateIsTriedFourTimesAndThenGivenUp) {
+  const TempFolder stranger;
+  ScriptedServer impostor(m_server.GetWorld(), server::Certificates::LoadOrCreate(stranger.Path()), {Wire(EmptyRoom())});
+  Connect();
+  ASSERT_TRUE(ShowsDialog());
+  EXPECT_EQ(Dialog(), kConnectionError);
+  EXPECT_FALSE(m_room);
+  impostor.Drop();
+  EXPECT_EQ(impostor.ClosedCount(), 4);
+}
+
+TEST_F(ConnectionTest, APortThatOverflowsDoesNotWrapAroundToTheServer) {
+  m_server.GetWorld().battlePort += 0x10000;
+  Connect();
+  ASSERT_TRUE(ShowsDialog());
+  EXPECT_FALSE(m_room);
+}
+
+TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried) {
+  ScriptedServer silent = Script({Wire(EmptyRoom())});
+  Join();
+  int removals = 0;
+  Global<FieldHooks>().RemoveAllMonsters = Unowned([&] { ++removals; });
+  const MonsterInfo own{.Userid = static_cast<uint32_t>(UserModel::GetModel()->Self()->Id), .Monsterid = 5};
+  BattleServerMgr::RequestMove(Actor(own), {0, 0, 1, 1}, true, NoteFailure());
+  BattleServerMgr::RequestCombinedBattle(Actor(own), {}, NoteFailure());
+  {
+    const Lifetime pooledSince;
+    BattleServerMgr::RequestNormalAttack({Actor(own).info, {}, pooledSince}, 6, NoteFailure());
+  }
+  Settle();
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(own));
+  EXPECT_EQ(BattleServerMgr::Now(), 1000);
+
+  silent.Drop();
+  while (Dialog().empty()) RunFrames();
+  Global<FieldHooks>().RemoveAllMonsters = {};
+  EXPECT_EQ(Dialog(), kConnectionError);
+  EXPECT_THAT(m_failures, ElementsAre(-1, -1));
+  EXPECT_GT(removals, 0);
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(own));
+  silent.Drop();
+  EXPECT_EQ(silent.ClosedCount(), 1);
+}
+
+TEST_F(ConnectionTest, MalformedRecordsAreDroppedAndTheRestStillArrive) {
+  const MonsterMoveResponse offTheBlock{{.Succeed = true}, {1}, 1, kBlockCells};
+  const MonsterMoveResponse sound{{.Succeed = true}, {1}, 2};
+  ScriptedServer server = Script({Wire(EmptyRoom()), {10, "\xff"}, Wire(offTheBlock), {2, "\xff"}, {25, ""}, Wire(sound), Wire(EmptyRoom())});
+  Connect();
+  const auto moves = Record(BattleServerMgr::field()->resp.onMove);
+  const auto joins = Record(BattleServerMgr::field()->resp.onOtherUserJoin);
+  Settle();
+  ASSERT_THAT(*moves, SizeIs(1));
+  EXPECT_EQ(moves->front().rawData.Monsterid, 2);
+  EXPECT_THAT(*joins, SizeIs(1));
+  EXPECT_THAT(Dialog(), IsEmpty());
+}
+
+TEST_F(ConnectionTest, ItsOwnMalformedJoinEndsTheVisit) {
+  RoomInResponse room = EmptyRoom();
+  room.Influenceidarray.pop_back();
+  ScriptedServer server = Script({Wire(room)});
+  Connect();
+  ASSERT_TRUE(ShowsDialog());
+  EXPECT_FALSE(m_room);
+}
+
+TEST_F(ConnectionTest, AReplyThatDidNotSucceedEndsTheVisit) {
+  Join();
+  server::World& world = m_server.GetWorld();
+  world.Transact([&] { world.players.CloseSession(UserModel::GetModel()->Self()->Id); });
+  BattleServerMgr::field()->req.RequestGetTreasure(0);
+  ASSERT_TRUE(ShowsDialog());
+  EXPECT_EQ(Dialog(), kConnectionError);
+}
+
+TEST_F(ConnectionTest, MaintenanceClosesTheField) {
+  Join();
+  m_server.SetMaintenance(true);
+  BattleServerMgr::field()->req.RequestFieldResult();
+  ASSERT_TRUE(ShowsDialog());
+  EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
+  EXPECT_FALSE(BattleServerMgr::field()->IsAlive());
+}
+
+TEST_F(ConnectionTest, ALookupThatAnswersAfterTheFieldWasLeftIsIgnored) {
+  Connect();
+  BattleServerMgr::DisconnectField();
+  Settle();
+  Connect();
+  UserModel::GetModel()->ResetPlayingBlockId();
+  Settle();
+  EXPECT_FALSE(m_room);
+  EXPECT_THAT(Dialog(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace fk
