@@ -106,7 +106,7 @@ TEST_F(RequestsTest, ItemsAndComeHomesReachAMonsterWhereverItIs) {
   Settle();
   for (size_t index = 0; index < std::size(places); ++index) {
     EXPECT_GT(Owned(index).hp, 150) << index;
-    EXPECT_GT(Model(index)->Hp, 150) << index;
+    EXPECT_EQ(Model(index)->HpForField, Owned(index).hp) << index;
     BattleServerMgr::RequestComeHome(*Model(index));
   }
   Settle();
