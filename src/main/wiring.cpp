@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/state/game_state_hooks.h"
 #include "app/state/game_state_mgr.h"
+#include "battle/client/battle_server_mgr.h"
 #include "model/account/bootstrap_models.h"
 #include "model/account/user_model.h"
 #include "model/home/home_top_model.h"
@@ -56,6 +57,12 @@ void WireFrameToModels(GameStateHooks& hooks) {
   hooks.storedUserCode = [] { return LocalDataModel::GetModel()->GetValue(LocalDataModel::kLoginCode); };
 }
 
+void WireFrameToBattleServer(GameStateHooks& hooks) {
+  hooks.initBattleServer = &BattleServerMgr::Init;
+  hooks.updateBattleServer = &BattleServerMgr::Update;
+  hooks.shutdownBattleServer = &BattleServerMgr::Shutdown;
+}
+
 void GoToTitle() { GameStateMgr::instance()->GoToStartScene(); }
 
 void WireWebClientToWindows(ApiHooks& hooks) {
@@ -83,6 +90,7 @@ void WireLayers() {
   WireWidgetSounds(Global<WidgetSounds>());
   WireFrameToWindows(Global<GameStateHooks>());
   WireFrameToModels(Global<GameStateHooks>());
+  WireFrameToBattleServer(Global<GameStateHooks>());
   WireWebClientToWindows(Global<ApiHooks>());
   BindModelApiHooks();
 }

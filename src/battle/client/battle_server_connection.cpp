@@ -41,10 +41,11 @@ void BattleServerConnection::Open() {
   reclink_set_connect_callback(m_connection, Held([this] { OnConnect(); }));
   reclink_set_disconnect_callback(m_connection, Held([this] { OnDisconnect(); }));
   reclink_set_error_callback(m_connection, Held([this](RecordLinkConnectionError status) { OnError(status); }));
-  reclink_set_read_record_callback(m_connection, Held([this](uint32_t, uint16_t, uint16_t type, std::string_view payload) {
-    resp.OnReadRecord(type, payload);
-    onRecordHandled();
-  }));
+  reclink_set_read_record_callback(m_connection,
+                                   Held([this](uint32_t, uint16_t, uint16_t type, std::string_view payload) {
+                                     resp.OnReadRecord(type, payload);
+                                     onRecordHandled();
+                                   }));
 }
 
 void BattleServerConnection::Close() { reclink_close(std::exchange(m_connection, 0)); }
@@ -83,7 +84,8 @@ void BattleServerConnection::OnDisconnect() {
 
 void BattleServerConnection::OnError(RecordLinkConnectionError status) {
   if (CanReconnect()) {
-    Logger::Debug(kServerRespTag, fmt::format("エラー {}. 再接続: {} of {}", NameOf(status), m_reconnectAttempts, m_maxReconnectAttempts));
+    Logger::Debug(kServerRespTag, fmt::format("エラー {}. 再接続: {} of {}", NameOf(status), m_reconnectAttempts,
+                                              m_maxReconnectAttempts));
     return Reconnect();
   }
   Logger::Error(kServerRespTag, fmt::format("エラー {}", NameOf(status)));

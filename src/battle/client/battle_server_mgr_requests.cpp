@@ -93,7 +93,8 @@ void BattleServerMgr::RequestMove(const FieldActor& monster, const std::vector<C
                                   MoveRequest::OnFail onFail) {
   if (!monster.info) return;
   onFail = WhileRented(monster, onFail);
-  if (const auto room = TutorialField()) return State().tutorial.Move(*room, *monster.info, posList, isFirstAction, onFail);
+  if (const auto room = TutorialField())
+    return State().tutorial.Move(*room, *monster.info, posList, isFirstAction, onFail);
   RequestFieldMsgWithNpcSupport(monster.info->Userid, [=](FieldRequest& req) {
     if (monster.rental.Token().IsAlive()) req.RequestMove(*monster.info, posList, onFail);
   });
@@ -143,7 +144,8 @@ void BattleServerMgr::RequestComeHome(const MonsterInfo& monster, ComeHomeReques
 
 void BattleServerMgr::RequestPlacementTutorial(uint32_t monsterMstId, CellId cellId, bool isNpc,
                                                PlacementRequest::OnSuccess onSuccess) {
-  if (const auto room = TutorialField()) State().tutorial.Place(*room, monsterMstId, cellId, isNpc, std::move(onSuccess));
+  if (const auto room = TutorialField())
+    State().tutorial.Place(*room, monsterMstId, cellId, isNpc, std::move(onSuccess));
 }
 
 void BattleServerMgr::SetupExpectedMove(std::vector<CellId> movePath, const std::vector<CellId>& cellIdPath,

@@ -73,7 +73,9 @@ void BattleServerResponse::OnReadRecord(uint16_t payloadType, std::string_view p
     case eBCAST_MONSTER_PARAMETER: return raise(onMonsterParamChange);
     case eUCAST_BATTLE_SCREEN_RESULT: return raise(onFieldResult);
     case eUCAST_DISCONNECT_NOTIFICATION: return HandleDisconnectNotification(payload);
-    case eBCAST_MONSTER_PLACEMENT: Settle(Accept<PlacementResponse>(payload), m_req.placementQueue, onPlacement); return;
+    case eBCAST_MONSTER_PLACEMENT:
+      Settle(Accept<PlacementResponse>(payload), m_req.placementQueue, onPlacement);
+      return;
     case eBCAST_MONSTER_MOVE: Settle(Accept<MoveResponse>(payload), m_req.moveQueue, onMove); return;
     case eBCAST_MONSTER_COMBINED_BTL:
       Settle(Accept<CombinedBattleResponse>(payload), m_req.combinedGroupBtlQueue, onCombinedBattle);

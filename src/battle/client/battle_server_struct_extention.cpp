@@ -9,8 +9,8 @@ namespace fk {
 uint32_t BattleServerStructExtention::TimeTypeBuffedParam(uint32_t param) {
   namespace General = ApiDefine::General;
   constexpr int kUnchanged = 100;
-  const int64_t rate =
-      GeneralMasterModel::GetModel()->GetGeneralVal(General::Code::VAL, General::Key::TIME_TYPE_POWER_UP_RATE, kUnchanged);
+  const int64_t rate = GeneralMasterModel::GetModel()->GetGeneralVal(General::Code::VAL,
+                                                                     General::Key::TIME_TYPE_POWER_UP_RATE, kUnchanged);
   const float buffed = static_cast<float>(rate * param) / kUnchanged;
   return ToInt<uint32_t>(buffed);
 }

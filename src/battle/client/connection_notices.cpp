@@ -1,29 +1,25 @@
 #include "battle/client/connection_notices.h"
 
-#include "app/core/define.h"
 #include "app/state/game_state_mgr.h"
 #include "battle/client/battle_server_mgr.h"
-#include "model/master/text_master_model.h"
 #include "ui/framework/dialogs/ui_common_window.h"
-#include "ui/framework/ui_manager.h"
+#include "ui/framework/text/text_setter.h"
+#include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 
 void OpenConnectionErrorWindow() {
-  UIManager::CreateUI<UICommonWindow>(UIManager::ResourceId::ConnectionErrorWindow, [](UICommonWindow* window) {
-    window->OpenConfirmWindow("通信エラー", "ホーム画面に戻ります",
-                              [] { GameStateMgr::ChangeScene(Define::Scene::HOME); }, /*isErrorAlert=*/true);
+  UIManager::CreateUI<UICommonWindow>(ResourceId::ConnectionErrorWindow, [](UICommonWindow* window) {
+    const auto goHome = [] { GameStateMgr::instance()->ChangeScene(Define::Scene::HOME); };
+    if (window) window->OpenConfirmWindow("通信エラー", "ホーム画面に戻ります", goHome, /*isErrorAlert=*/true);
   });
 }
 
 void DisplayMaintenanceWindow() {
+  constexpr int kCommonTexts = 999999, kTitle = 200, kMessage = 201;
   BattleServerMgr::DisconnectField();
-  UIManager::CreateUI<UICommonWindow>(UIManager::ResourceId::CommonWindow, [](UICommonWindow* window) {
-    constexpr int kCommonTexts = 999999, kTitle = 200, kMessage = 201;
-    const auto texts = TextMasterModel::GetModel();
-    window->OpenConfirmWindow(texts->GetText(kCommonTexts, kTitle), texts->GetText(kCommonTexts, kMessage),
-                              [] { GameStateMgr::ChangeScene(Define::Scene::START); }, /*isErrorAlert=*/false);
-  });
+  UICommonWindow::ShowConfirm(MasterText(kCommonTexts, kTitle), MasterText(kCommonTexts, kMessage),
+                              [] { GameStateMgr::instance()->ChangeScene(Define::Scene::START); });
 }
 
 }  // namespace fk

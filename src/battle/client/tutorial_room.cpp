@@ -73,7 +73,8 @@ MonsterInfo TutorialRoom::CreateDefaultMonster(uint32_t monsterMstId, CellId cel
 void TutorialRoom::Place(BattleServerConnection& field, uint32_t monsterMstId, CellId cellId, bool isNpc,
                          PlacementRequest::OnSuccess onSuccess) {
   const MonsterInfo monster = CreateDefaultMonster(monsterMstId, cellId, isNpc);
-  const PlacementResponse resp{{{.User = {monster.Userid, monster.Influence, Player().Blockpoint}, .Monster = monster}}};
+  const PlacementResponse resp{
+      {{.User = {monster.Userid, monster.Influence, Player().Blockpoint}, .Monster = monster}}};
   WaitDelay(field, [&field, resp, onSuccess] {
     onSuccess(resp);
     field.resp.onPlacement(resp);
@@ -107,7 +108,8 @@ void TutorialRoom::Attack(BattleServerConnection& field, const MonsterInfo& atta
   const auto defender = Global<FieldHooks>().MonsterWithId(defId);
   if (!defender) return WaitDelay(field, [onFail] { onFail(nullptr, eNormalBtlStatus::eBTL_NO_EXIST_DEFENDER); });
 
-  NormalBtlResponse battle{.Initiateuserid = attacker.Userid, .Atkmonster = attacker, .Damagefromattacker = {kAttackDamage}};
+  NormalBtlResponse battle{
+      .Initiateuserid = attacker.Userid, .Atkmonster = attacker, .Damagefromattacker = {kAttackDamage}};
   if (attacker.Hp == 0) battle.Battledeathmonsterids.push_back(attacker.Monsterid);
   Damage(*defender, kAttackDamage, battle.Battledeathmonsterids);
   battle.Defmonster = *defender;

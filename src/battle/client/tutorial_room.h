@@ -5,7 +5,8 @@
 namespace fk {
 
 // Stands in for a battle server during the field tutorial. It builds the broadcasts that a room would send, with fixed
-// damages, and raises them a moment later on a connection that is never opened, so that the field runs as it always does.
+// damages, and raises them a moment later on a connection that is never opened, so that the field runs as it always
+// does.
 class TutorialRoom {
  public:
   static RoomInResponse RandomState();

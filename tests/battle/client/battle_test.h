@@ -1,36 +1,33 @@
 #pragma once
 
 #include "battle/client/battle_server_mgr.h"
+#include "model/account/user_model.h"
 #include "model/monster/monster_model.h"
 #include "server/state/world.h"
-#include "tests/net/client/api_test.h"
+#include "tests/support/game_test.h"
 
 namespace fk {
 
-// A logged-in player who is about to enter a block, with the battle-server client pumped once a frame.
-class BattleTest : public ApiTest {
+// A logged-in player who is about to enter a block.
+class BattleTest : public GameTest {
  protected:
   BattleTest() {
-    StartAsVeteran();
-    MonsterModel::GetModel()->RequestMonsterList(Succeeded());
-    EXPECT_TRUE(Succeeds());
+    SignIn();
     UserModel::GetModel()->SetSelectedBlockIdInHome(m_blocks[0].Id());
     UserModel::GetModel()->ApplyPlayingBlockId();
-    BattleServerMgr::Init([](const std::string& error) { ADD_FAILURE() << error; });
-    Global<World>().onPoll += Bind(&m_lifetime, [] { BattleServerMgr::Update(); });
   }
-  ~BattleTest() override { BattleServerMgr::Shutdown(); }
 
   void Connect() {
-    BattleServerMgr::ConnectToField(m_blocks[0].Id(), Bind(&m_lifetime, [this](const RoomInResponse& room) { m_room = room; }));
+    BattleServerMgr::ConnectToField(m_blocks[0].Id(),
+                                    Bind(&m_lifetime, [this](const RoomInResponse& room) { m_room = room; }));
   }
   void Join() {
     Connect();
-    ASSERT_TRUE(RunUntil([&] { return m_room.has_value(); }));
+    RunUntil([&] { return m_room.has_value(); });
   }
 
   // Game time stands still until the servers have answered everything.
-  void Settle() { RunSeconds(0.2); }
+  void Settle() { m_play.RunSeconds(0.2); }
 
   template <class Response>
   std::shared_ptr<std::vector<Response>> Record(Event<const Response&>& event) {
@@ -49,12 +46,16 @@ class BattleTest : public ApiTest {
   FieldActor Actor(const MonsterInfo& info) { return {std::make_shared<MonsterInfo>(info), {}, m_rental}; }
 
   // The message of the dialog on the screen, if there is one.
-  static std::string Dialog() { extern std::string g_stubDialog; return g_stubDialog; }
+  static std::string Dialog() {
+    const auto messages = drive::FindActive("Message");
+    return messages.empty() ? "" : drive::TextOf(*messages.front());
+  }
 
+  server::LocalServer& m_server = m_play.Server();
   std::vector<server::GridBlock> m_blocks = server::GridArea::At(server::kDefaultPosition)->Blocks();
   std::optional<RoomInResponse> m_room;
   std::vector<int> m_failures;
-  Lifetime m_rental;
+  Lifetime m_lifetime, m_rental;
 };
 
 }  // namespace fk

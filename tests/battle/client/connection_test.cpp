@@ -51,14 +51,18 @@ class ConnectionTest : public BattleTest {
   ScriptedServer Script(ScriptedServer::Records records) {
     return {m_server.GetWorld(), m_server.GetWorld().certificates, std::move(records)};
   }
-  bool ShowsDialog() { return RunUntil([] { return !Dialog().empty(); }); }
+  void AwaitDialog() {
+    RunUntil([] { return !Dialog().empty(); });
+  }
 };
 
 TEST_F(ConnectionTest, AServerWithAnotherCertificateIsTriedFourTimesAndThenGivenUp) {
+  m_play.AllowError("KEY_EXCHANGE_RESPONSE_ERROR");
   const TempFolder stranger;
-  ScriptedServer impostor(m_server.GetWorld(), server::Certificates::LoadOrCreate(stranger.Path()), {Wire(EmptyRoom())});
+  ScriptedServer impostor(m_server.GetWorld(), server::Certificates::LoadOrCreate(stranger.Path()),
+                          {Wire(EmptyRoom())});
   Connect();
-  ASSERT_TRUE(ShowsDialog());
+  AwaitDialog();
   EXPECT_EQ(Dialog(), kConnectionError);
   EXPECT_FALSE(m_room);
   impostor.Drop();
@@ -66,9 +70,10 @@ TEST_F(ConnectionTest, AServerWithAnotherCertificateIsTriedFourTimesAndThenGiven
 }
 
 TEST_F(ConnectionTest, APortThatOverflowsDoesNotWrapAroundToTheServer) {
+  m_play.AllowError("CONNECT_ERROR");
   m_server.GetWorld().battlePort += 0x10000;
   Connect();
-  ASSERT_TRUE(ShowsDialog());
+  AwaitDialog();
   EXPECT_FALSE(m_room);
 }
 
@@ -89,7 +94,7 @@ TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried
   EXPECT_EQ(BattleServerMgr::Now(), 1000);
 
   silent.Drop();
-  while (Dialog().empty()) RunFrames();
+  AwaitDialog();
   Global<FieldHooks>().RemoveAllMonsters = {};
   EXPECT_EQ(Dialog(), kConnectionError);
   EXPECT_THAT(m_failures, ElementsAre(-1, -1));
@@ -100,9 +105,11 @@ TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried
 }
 
 TEST_F(ConnectionTest, MalformedRecordsAreDroppedAndTheRestStillArrive) {
+  m_play.AllowError("malformed record");
   const MonsterMoveResponse offTheBlock{{.Succeed = true}, {1}, 1, kBlockCells};
   const MonsterMoveResponse sound{{.Succeed = true}, {1}, 2};
-  ScriptedServer server = Script({Wire(EmptyRoom()), {10, "\xff"}, Wire(offTheBlock), {2, "\xff"}, {25, ""}, Wire(sound), Wire(EmptyRoom())});
+  ScriptedServer server = Script(
+      {Wire(EmptyRoom()), {10, "\xff"}, Wire(offTheBlock), {2, "\xff"}, {25, ""}, Wire(sound), Wire(EmptyRoom())});
   Connect();
   const auto moves = Record(BattleServerMgr::field()->resp.onMove);
   const auto joins = Record(BattleServerMgr::field()->resp.onOtherUserJoin);
@@ -114,11 +121,12 @@ TEST_F(ConnectionTest, MalformedRecordsAreDroppedAndTheRestStillArrive) {
 }
 
 TEST_F(ConnectionTest, ItsOwnMalformedJoinEndsTheVisit) {
+  m_play.AllowError("malformed record");
   RoomInResponse room = EmptyRoom();
   room.Influenceidarray.pop_back();
   ScriptedServer server = Script({Wire(room)});
   Connect();
-  ASSERT_TRUE(ShowsDialog());
+  AwaitDialog();
   EXPECT_FALSE(m_room);
 }
 
@@ -127,7 +135,7 @@ TEST_F(ConnectionTest, AReplyThatDidNotSucceedEndsTheVisit) {
   server::World& world = m_server.GetWorld();
   world.Transact([&] { world.players.CloseSession(UserModel::GetModel()->Self()->Id); });
   BattleServerMgr::field()->req.RequestGetTreasure(0);
-  ASSERT_TRUE(ShowsDialog());
+  AwaitDialog();
   EXPECT_EQ(Dialog(), kConnectionError);
 }
 
@@ -135,7 +143,7 @@ TEST_F(ConnectionTest, MaintenanceClosesTheField) {
   Join();
   m_server.SetMaintenance(true);
   BattleServerMgr::field()->req.RequestFieldResult();
-  ASSERT_TRUE(ShowsDialog());
+  AwaitDialog();
   EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
   EXPECT_FALSE(BattleServerMgr::field()->IsAlive());
 }

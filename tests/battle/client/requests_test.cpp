@@ -1,5 +1,4 @@
 #include "battle/client/battle_server_struct_extention.h"
-#include "model/item/item_model.h"
 #include "tests/battle/client/battle_test.h"
 
 namespace fk {
@@ -37,10 +36,12 @@ TEST_F(RequestsTest, APlayersRequestsAreSettledBeforeTheirEventsAreRaised) {
   BattleServerMgr::field()->resp.onPlacement += Unowned([&](const auto&) { order.push_back("event"); });
   // Asked for before the room is joined, and twice for one cell.
   for (size_t index : {0, 1}) {
-    BattleServerMgr::RequestPlacement(*Model(index), 0, false, Unowned([&](const PlacementResponse& resp) {
-      order.push_back("success");
-      placed = resp.rawData.Monster;
-    }), Unowned([&](const PlacementResponse* resp) { order.push_back(resp ? "refused" : "lost"); }));
+    BattleServerMgr::RequestPlacement(
+        *Model(index), 0, false, Unowned([&](const PlacementResponse& resp) {
+          order.push_back("success");
+          placed = resp.rawData.Monster;
+        }),
+        Unowned([&](const PlacementResponse* resp) { order.push_back(resp ? "refused" : "lost"); }));
   }
   Settle();
   ASSERT_THAT(order, ElementsAre("success", "event", "refused"));
@@ -94,8 +95,6 @@ TEST_F(RequestsTest, WildMonstersActOverOneConnectionOfTheirOwnAndAreHeardOnceOn
 }
 
 TEST_F(RequestsTest, ItemsAndComeHomesReachAMonsterWhereverItIs) {
-  ItemModel::GetModel()->RequestItemList(Succeeded());
-  ASSERT_TRUE(Succeeds());
   const std::string places[] = {m_blocks[0].Id(), m_blocks[1].Id(), m_blocks[2].Id(), ""};
   for (size_t index = 0; index < std::size(places); ++index) Put(index, places[index], 1);
   Join();
@@ -121,7 +120,7 @@ TEST_F(RequestsTest, AMessageConnectionClosesAfterARefusalToo) {
   EXPECT_THAT(m_failures, ElementsAre(static_cast<int>(eItemUseStatus::eITEM_USE_NOT_ENOUGH_POSSESS)));
   // One that was still open would now show the connection error.
   m_server.DropBattleConnections();
-  RunSeconds(1);
+  m_play.RunSeconds(1);
   EXPECT_THAT(Dialog(), IsEmpty());
 }
 
@@ -150,7 +149,9 @@ TEST(RequestQueue, OnlyItsHeadIsEverSettled) {
   MoveRequestQueue queue;
   std::vector<uint32_t> failed;
   for (uint32_t monsterId : {1, 2}) {
-    queue.Enqueue({"", {7, monsterId}, {0, 0, 1, 1}, "", Unowned([&](const MoveRequest* request, auto) { failed.push_back(request->req.Monsterid); })});
+    queue.Enqueue({"", {7, monsterId}, {0, 0, 1, 1}, "", Unowned([&](const MoveRequest* request, auto) {
+                     failed.push_back(request->req.Monsterid);
+                   })});
   }
   const auto reply = [](uint32_t userId) { return MoveResponse{{{.User = {userId}, .Monsterid = 2}}}; };
   queue.SetSuccessful(reply(7));

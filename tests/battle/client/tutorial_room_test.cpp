@@ -13,8 +13,10 @@ class TutorialRoomTest : public BattleTest {
   static constexpr uint32_t kStarter = 1100011, kEnemy = 1500011;
 
   TutorialRoomTest() {
-    Global<FieldHooks>().MonsterOnCell = Bind(&m_lifetime, [this](CellId cell) { return Find(&MonsterInfo::Cellid, cell); });
-    Global<FieldHooks>().MonsterWithId = Bind(&m_lifetime, [this](uint32_t id) { return Find(&MonsterInfo::Monsterid, id); });
+    Global<FieldHooks>().MonsterOnCell =
+        Bind(&m_lifetime, [this](CellId cell) { return Find(&MonsterInfo::Cellid, cell); });
+    Global<FieldHooks>().MonsterWithId =
+        Bind(&m_lifetime, [this](uint32_t id) { return Find(&MonsterInfo::Monsterid, id); });
     BattleServerMgr::SetIsTutorial(true);
     Connect();
   }
@@ -25,9 +27,10 @@ class TutorialRoomTest : public BattleTest {
   }
 
   FieldActor Place(uint32_t species, CellId cell) {
-    BattleServerMgr::RequestPlacementTutorial(species, cell, species == kEnemy, Bind(&m_lifetime, [this](const PlacementResponse& resp) {
-      m_monsters.push_back(std::make_shared<MonsterInfo>(resp.rawData.Monster));
-    }));
+    BattleServerMgr::RequestPlacementTutorial(
+        species, cell, species == kEnemy, Bind(&m_lifetime, [this](const PlacementResponse& resp) {
+          m_monsters.push_back(std::make_shared<MonsterInfo>(resp.rawData.Monster));
+        }));
     Settle();
     return {m_monsters.back(), {}, m_rental};
   }

@@ -90,6 +90,8 @@ const StepTable kServerSteps{
        Global<Clock>().SetHoldsLifted(Unowned([&server] { return server.StalledRequests() > 0; }));
      }},
     {"server clear", "", "ends those faults", [](StepCall& call) { call.play.Server().ClearFaults(); }},
+    {"server disconnect", "", "breaks the connections to the battle rooms",
+     [](StepCall& call) { call.play.Server().DropBattleConnections(); }},
     {"server maintenance", "on|off", "", [](StepCall& call) { call.play.Server().SetMaintenance(IsOn(call)); }},
     {"server version", "VERSION", "older clients must update",
      [](StepCall& call) { call.play.Server().RequireAppVersion(call.Word()); }},
