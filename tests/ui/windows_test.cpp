@@ -10,10 +10,7 @@ using testing::ElementsAre;
 
 class WindowsTest : public GameTest {
  protected:
-  void SetUp() override {
-    Play("scene");
-    m_play.Client();
-  }
+  void SetUp() override { SignIn(); }
   Action Note(std::string word) {
     return Unowned([this, word] { m_notes.push_back(word); });
   }
@@ -61,8 +58,7 @@ TEST_F(WindowsTest, AWindowClosedWhileItOpensNeverCountsAsOpened) {
 }
 
 TEST_F(WindowsTest, AFailedCreationFreesItsId) {
-  // Without a manifest no bundle loads.
-  m_play.AllowError("");
+  Play("server refuse /release/1.0.1/Android/ui_footer 404\nallow error ui_footer\nallow error Footer");
   for (int attempt = 0; attempt < 2; ++attempt) {
     bool isAnswered = false;
     UIManager::CreateUI(ResourceId::Footer, Unowned([&](UIBase* window) { isAnswered = !window; }));
