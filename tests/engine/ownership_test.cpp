@@ -190,7 +190,8 @@ TEST_F(OwnershipTest, DamagedFilesAreRefused) {
   const std::string png = *Resources::BuiltIn().Read("pictures/logo.png");
   EXPECT_TRUE(Texture::Decode(png));
   EXPECT_FALSE(Texture::Decode(png.substr(0, png.size() / 2)));
-  for (const char* name : {"", "/etc/passwd", "../up", "a/../../up", "a\\b"}) EXPECT_FALSE(StaysInsideFolder(name)) << name;
+  for (const char* name : {"", "/etc/passwd", "../up", "a/../../up", "a\\b"})
+    EXPECT_FALSE(StaysInsideFolder(name)) << name;
 }
 
 }  // namespace

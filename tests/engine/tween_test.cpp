@@ -41,10 +41,12 @@ TEST_F(TweenTest, KillingCompletesOnlyWhenAsked) {
 }
 
 TEST_F(TweenTest, KillAllFromACompletionSparesWhatStartsAfterIt) {
-  To(1, 0.1f).OnComplete([this] {
-    Tween::KillAll();
-    Tween::Delay(this, 0.1f).OnComplete(Note('n')).Play();
-  }).Play();
+  To(1, 0.1f)
+      .OnComplete([this] {
+        Tween::KillAll();
+        Tween::Delay(this, 0.1f).OnComplete(Note('n')).Play();
+      })
+      .Play();
   Tween::Delay(this, 0.1f).OnComplete(Note('x')).Play();
   Tween::Delay(this, 0.5f).SurviveKillAll().OnComplete(Note('s')).Play();
   RunSeconds(1);
@@ -73,7 +75,7 @@ TEST_F(TweenTest, AYoyoSequenceGoesBackTheWayItCame) {
       .SetLoops(Tween::kForever, LoopType::Yoyo)
       .Play();
   RunSeconds(0.5);
-  for (const Vec2 expected : {Vec2(5, 0), Vec2(10, 5), Vec2(10, 5), Vec2(5, 0), Vec2(5, 0), Vec2(10, 5)}) {
+  for (const Vec2& expected : {Vec2(5, 0), Vec2(10, 5), Vec2(10, 5), Vec2(5, 0), Vec2(5, 0), Vec2(10, 5)}) {
     EXPECT_LT(glm::distance(node->Position(), expected), 0.01f);
     RunSeconds(1);
   }

@@ -25,15 +25,18 @@ TEST_F(WidgetsTest, TouchesRankByPanelThenDepthThenTreeAndAreClipped) {
     <Widget name="Late" size="300"><BoxCollider/></Widget>
     <Widget name="Behind" size="500" depth="99"><Panel layer="Background" depth="99"/><BoxCollider/></Widget>
   </node>)");
-  const std::pair<float, const char*> cases[] = {{0, "Clipped"}, {75, "Deep"}, {125, "Late"}, {175, "Early"}, {225, "Behind"}, {275, ""}};
+  const std::pair<float, const char*> cases[] = {{0, "Clipped"}, {75, "Deep"},    {125, "Late"},
+                                                 {175, "Early"}, {225, "Behind"}, {275, ""}};
   for (const auto& [x, name] : cases) EXPECT_EQ(HitAt({x, 0}), name);
 }
 
 TEST_F(WidgetsTest, ADragThatScrollsCancelsTheTapAndTheListStaysInBounds) {
-  Node* list = Make(R"(<ScrollView name="List" size="200,300"><Grid name="Grid" cell="200,100" columns="1"/></ScrollView>)");
+  Node* list =
+      Make(R"(<ScrollView name="List" size="200,300"><Grid name="Grid" cell="200,100" columns="1"/></ScrollView>)");
   int taps = 0;
   for (int row = 0; row < 11; ++row) {
-    Node* cell = Make(fmt::format(R"(<Widget name="Row{}" size="200,100"><Button/></Widget>)", row), list->Find("Grid"));
+    Node* cell =
+        Make(fmt::format(R"(<Widget name="Row{}" size="200,100"><Button/></Widget>)", row), list->Find("Grid"));
     cell->Get<Button>()->onTap += Unowned([&] { ++taps; });
     cell->SetActive(row != 1);
   }

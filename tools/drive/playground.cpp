@@ -39,6 +39,7 @@ Engine& Playground::Client() {
   Log::SetVerbose(m_options.isVerbose);
   Log::OnLine() += Unowned([this](Log::Level level, std::string_view line) { Watch(level, line); });
   m_game = std::make_unique<Game>(nextStart);
+  Global<Clock>().SetHoldsLifted(Unowned([this] { return m_server.StalledRequests() > 0; }));
   if (!nextUserCode.empty()) {
     LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));
   }

@@ -39,6 +39,7 @@ const StepTable kDeviceSteps{
        call.play.Client();
        const std::string name = call.Word();
        Template::Parse(ReadWholeFile(call.folder / name).value_or(""), name)->Instantiate();
+       call.play.RunFrame();
      }},
     {"include", "FILE", "plays the steps of another file",
      [](StepCall& call) { PlayFile(call.play, call.folder / call.Word()); }},
@@ -84,10 +85,7 @@ const StepTable kServerSteps{
     {"server stall", "PATH [TIMES]", "they get no answer, and game time runs on",
      [](StepCall& call) {
        const std::string path = call.Word();
-       server::LocalServer& server = call.play.Server();
-       server.Stall(path, Times(call));
-       call.play.Client();
-       Global<Clock>().SetHoldsLifted(Unowned([&server] { return server.StalledRequests() > 0; }));
+       call.play.Server().Stall(path, Times(call));
      }},
     {"server clear", "", "ends those faults", [](StepCall& call) { call.play.Server().ClearFaults(); }},
     {"server disconnect", "", "breaks the connections to the battle rooms",
