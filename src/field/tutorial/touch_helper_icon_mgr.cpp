@@ -22,7 +22,7 @@ void TouchHelperIconMgr::Play(Mode mode, const std::vector<Vec2>& movePath, floa
   if (mode == Mode::NONE || movePath.empty()) return;
   m_mode = mode;
   m_movePath.clear();
-  for (const Vec2 point : movePath) m_movePath.push_back(WidgetExtensions::ToScreenPos(point));
+  for (const Vec2& point : movePath) m_movePath.push_back(WidgetExtensions::ToScreenPos(point));
   m_duration = duration;
   Setup();
 }
@@ -41,13 +41,14 @@ void TouchHelperIconMgr::Destroy() {
 void TouchHelperIconMgr::Setup() {
   if (m_handIconParent) return Run();
   if (std::exchange(m_isLoading, true)) return;
-  AssetBundleManager::LoadAsset<Template>(kIconAsset, kIconAsset, Bind(this, [this](const TemplatePtr& icon) {
-    m_isLoading = false;
-    if (!icon) return;
-    m_handIconParent = icon->Instantiate(UIRootManager::instance()->GetRootObject(Define::UI::RootType::Default));
-    m_uiPanel = m_handIconParent->Get<Panel>();
-    Run();
-  }));
+  AssetBundleManager::LoadAsset<Template>(
+      kIconAsset, kIconAsset, Bind(this, [this](const TemplatePtr& icon) {
+        m_isLoading = false;
+        if (!icon) return;
+        m_handIconParent = icon->Instantiate(UIRootManager::instance()->GetRootObject(Define::UI::RootType::Default));
+        m_uiPanel = m_handIconParent->Get<Panel>();
+        Run();
+      }));
 }
 
 void TouchHelperIconMgr::Run() {

@@ -97,9 +97,9 @@ void DialogTutorialState::GiveUp(const std::string& error) {
 
 void TouchAssistIconTutorialState::Begin() {
   std::vector<Vec2> path;
-  for (const Vec2 point : m_movePath) path.push_back(WidgetExtensions::ToRatePos(point));
+  for (const Vec2& point : m_movePath) path.push_back(WidgetExtensions::ToRatePos(point));
   TouchHelperIconMgr::instance()->Play(m_mode, path, m_duration);
-  if (!path.empty()) Log::Debug("指反転位置Begin : " + MonoExtensions::ToShortString(path.front()));
+  if (!path.empty()) Log::Info("指反転位置Begin : " + MonoExtensions::ToShortString(path.front()));
 }
 
 void UpdateTutorialState::Begin() {

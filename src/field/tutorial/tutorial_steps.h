@@ -18,7 +18,8 @@ class UITutorialDialog;
 // Puts the mask up, with or without a hole, or takes it down. With `isWait` it lasts until a button is tapped.
 class FilterMaskTutorialState : public ITutorialState {
  public:
-  FilterMaskTutorialState(bool isAllScreen, bool isInvisible) : m_isAllScreen(isAllScreen), m_isInvisible(isInvisible) {}
+  FilterMaskTutorialState(bool isAllScreen, bool isInvisible)
+      : m_isAllScreen(isAllScreen), m_isInvisible(isInvisible) {}
   FilterMaskTutorialState(Vec2 origin, Vec2 size, bool isInvisible, bool isWait);
   FilterMaskTutorialState(CellId cellId, uint32_t cellSize, bool isInvisible, bool isWait);
 
