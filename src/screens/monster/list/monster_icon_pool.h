@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/api.h"
+#include "model/monster/monster_model_info.h"
+
+namespace fk {
+
+// The icons of a list of monsters, in display order. It grows and never shrinks; surplus icons are hidden.
+template <class Icon>
+class MonsterIconPool {
+ public:
+  // `wire(icon)` runs once for each new icon, and `show(icon, monster)` for each monster.
+  void Fill(const Template& prefab, Grid& grid, const MonsterModelInfoList& monsters, auto&& wire, auto&& show) {
+    while (m_icons.size() < monsters.size()) {
+      Icon& icon = *m_icons.emplace_back(prefab.Instantiate<Icon>(grid.GetNode()));
+      icon.GetNode()->SetName("Icon" + std::to_string(m_icons.size() - 1));
+      wire(icon);
+    }
+    for (size_t i = 0; i < m_icons.size(); ++i) {
+      m_icons[i]->GetNode()->SetActive(i < monsters.size());
+      if (i < monsters.size()) show(*m_icons[i], monsters[i]);
+    }
+    m_shownCount = monsters.size();
+    grid.Reposition();
+  }
+
+  void HideAll() {
+    for (Icon* icon : Shown()) icon->GetNode()->SetActive(false);
+    m_shownCount = 0;
+  }
+
+  // Hidden icons keep their last monster.
+  const std::vector<Ref<Icon>>& All() const { return m_icons; }
+  std::vector<Icon*> Shown() const { return {m_icons.begin(), m_icons.begin() + m_shownCount}; }
+
+  // Null unless a shown icon has that monster.
+  Icon* Find(int monsterId) const {
+    for (size_t i = 0; i < m_shownCount; ++i) {
+      if (m_icons[i]->MonsterInfo()->Id == monsterId) return m_icons[i];
+    }
+    return nullptr;
+  }
+
+  // Either monster may be null, or not shown.
+  void MoveSelection(const MonsterModelInfoPtr& previous, const MonsterModelInfoPtr& selected) const {
+    if (Icon* icon = previous ? Find(previous->Id) : nullptr) icon->SetSelection(false);
+    if (Icon* icon = selected ? Find(selected->Id) : nullptr) icon->SetSelection(true);
+  }
+
+ private:
+  std::vector<Ref<Icon>> m_icons;
+  size_t m_shownCount = 0;
+};
+
+}  // namespace fk
