@@ -1,0 +1,20 @@
+#include "screens/home/title/ui_user_policy_window.h"
+
+#include "app/state/game_state_mgr.h"
+#include "model/account/user_model.h"
+#include "ui/framework/windows/ui_manager.h"
+
+namespace fk {
+
+FK_COMPONENT(UIUserPolicyWindow, UIBase) { FK_HANDLERS(OnClickShowPolicy, OnClickAgree, OnClickDisagree); }
+
+void UIUserPolicyWindow::OnClickShowPolicy() { UIManager::OpenUI(ResourceId::WebViewWindow); }
+
+void UIUserPolicyWindow::OnClickAgree() {
+  UserModel::GetModel()->RequestReadTerms(Bind(this, [this](const ResponseUserReadTermsData&) {
+    GameStateMgr::instance()->ChangeScene(Define::Scene::ASSET_DOWNLOAD);
+    Close();
+  }));
+}
+
+}  // namespace fk
