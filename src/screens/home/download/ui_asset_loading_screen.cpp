@@ -41,14 +41,17 @@ std::vector<std::string> UncachedBundles() {
   return AssetBundleManager::GetNotCachedAssetBundleds().value_or(std::vector<std::string>());
 }
 
-Routine UntilNothingLoads() { co_await Until([] { return !AssetBundleManager::IsLoading(); }); }
+Routine UntilNothingLoads() {
+  co_await Until([] { return !AssetBundleManager::IsLoading(); });
+}
 
 // Ends when the player wants to try again; giving up leaves the scene.
 Routine ShowFailedAssetDownloadWindow() {
   const Flag retry;
   if (const Ref<UICommonWindow> window = co_await UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow)) {
-    window->OpenYesNoWindow(Text(kFailedTitle), Text(kFailedMessage), Text(kRetry), Text(kGiveUp), retry.Setter(),
-                            [] { GameStateMgr::instance()->GoToStartScene(); }, false);
+    window->OpenYesNoWindow(
+        Text(kFailedTitle), Text(kFailedMessage), Text(kRetry), Text(kGiveUp), retry.Setter(),
+        [] { GameStateMgr::instance()->GoToStartScene(); }, false);
   }
   co_await retry;
 }

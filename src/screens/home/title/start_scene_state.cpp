@@ -20,8 +20,8 @@ Routine StartSceneState::InitializeSeq() {
   ModelDatabase::ModelAllDelete();
   ApiSession::Reset();
   AttributionManager::instance()->Initialize(
-      [](const std::string&) { Log::Debug("Attributionの初期化成功"); },
-      [](const std::string& error) { Log::Debug("Attributionの初期化失敗 : \n" + error); });
+      [](const std::string&) { Log::Info("Attributionの初期化成功"); },
+      [](const std::string& error) { Log::Info("Attributionの初期化失敗 : \n" + error); });
   co_await LoadUI(ResourceId::StartScreen);
 }
 

@@ -15,7 +15,9 @@ constexpr int kVersionFormat = 1;
 constexpr int kUserCodeFormat = 2;
 
 std::string GetUserCode() { return LocalDataModel::GetModel()->GetValue(LocalDataModel::kLoginCode); }
-bool SetUserCode(const std::string& code) { return LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, code); }
+bool SetUserCode(const std::string& code) {
+  return LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, code);
+}
 void DeleteUserCode() { LocalDataModel::GetModel()->Delete(LocalDataModel::kLoginCode); }
 
 void ShowMaintenanceWindow() { UIManager::OpenUI(ResourceId::MaintenanceWindow); }
@@ -63,12 +65,13 @@ Routine UIStartScreen::RequestVersionCheckCoroutine() {
 Routine UIStartScreen::RequestLoginCoroutine() {
   if (const std::string userCode = GetUserCode(); !userCode.empty()) {
     const Flag answered;
-    UserModel::GetModel()->RequestLogin(userCode, answered.Setter(), Bind(this, [answered](const ResponseDataBase* reply) {
-      if (!reply || reply->StatusCode != ApiCode::USER_NOT_FOUND) return false;
-      answered.Set();
-      DeleteUserCode();
-      return true;
-    }));
+    UserModel::GetModel()->RequestLogin(userCode, answered.Setter(),
+                                        Bind(this, [answered](const ResponseDataBase* reply) {
+                                          if (!reply || reply->StatusCode != ApiCode::USER_NOT_FOUND) return false;
+                                          answered.Set();
+                                          DeleteUserCode();
+                                          return true;
+                                        }));
     co_await answered;
   }
   if (GetUserCode().empty()) co_await UserCreateCoroutine();
