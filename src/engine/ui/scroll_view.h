@@ -18,6 +18,8 @@ class ScrollView : public Component, public ScrollHandler {
 
   Vec2 ViewSize() const { return m_viewSize; }
   void SetViewSize(Vec2 size);
+  // The room that is left before the start of the content and after its end.
+  float Padding() const { return m_padding; }
   Movement GetMovement() const { return m_movement; }
   // Of the active widgets below, in the node's space.
   Rect ContentBounds() const;
