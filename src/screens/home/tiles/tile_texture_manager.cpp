@@ -1,0 +1,83 @@
+#include "screens/home/tiles/tile_texture_manager.h"
+
+#include "app/core/define.h"
+#include "app/core/logger.h"
+#include "app/core/settings.h"
+#include "app/util/format.h"
+#include "engine/net/web_request.h"
+#include "engine/platform/platform.h"
+#include "model/map/navi_model.h"
+#include "model/storage/binary_utility.h"
+#include "net/cipher/md5_utility.h"
+
+namespace fk {
+
+std::string TileId::Url() const { return Format(Define::Map::TILE_SERVER_URL(), Zoom, X, Y); }
+
+std::string TileId::FileName() const { return MD5Utility::CalcMd5(Url()); }
+
+std::filesystem::path TileTextureManager::BannerDirPath() {
+  return Global<Platform>().TemporaryCachePath() / MD5Utility::CalcMd5(LOCAL_DIR_NAME);
+}
+
+LocalFileStorage& TileTextureManager::FileStorage() {
+  if (!m_fileStorage) {
+    m_fileStorage.emplace(BannerDirPath(), LOCAL_LIMIT_CAPACITY);
+    m_fileStorage->SetAes({Global<Settings>().tileCacheKey, Global<Settings>().tileCacheIv});
+  }
+  return *m_fileStorage;
+}
+
+void TileTextureManager::LoadTileTexture(int zoom, int x, int y, Callback<void(TexturePtr)> complete) {
+  const TileId tile{zoom, x, y};
+  if (!tile.IsServed()) return complete(nullptr);
+  StartRoutine(LoadTileTextureCoroutine(tile, std::move(complete)));
+}
+
+Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete) {
+  TileTextureData& entry = m_tileTextureList[tile];
+  if (!entry.IsLoaded()) entry.Texture = GetTextureFromLocal(tile.FileName());
+  if (!entry.IsLoaded()) co_await RequestTileTexture(tile);
+  if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile);
+  if (!entry.IsLoaded() && entry.IsCreated) co_await RequestTileTexture(tile);
+  complete(entry.Texture);
+}
+
+Routine TileTextureManager::RequestTileTexture(TileId tile) {
+  Logger::Debug("Get Tile : " + tile.Url());
+  const auto request = WebRequest::Get(tile.Url());
+  co_await Until([&] { return request->IsDone(); });
+
+  const WebResponse& reply = request->Response();
+  const TexturePtr texture = reply.IsOk() ? Texture::Decode(reply.body) : nullptr;
+  if (!texture) {
+    Logger::Warning(reply.IsOk() ? tile.Url() + " is not a picture" : reply.error);
+    co_return;
+  }
+  m_tileTextureList[tile].Texture = texture;
+  SaveTextureToLocal(tile.FileName(), texture);
+}
+
+Routine TileTextureManager::RequestCreation(TileId tile) {
+  // Each callback holds a share of this, so the wait also ends when the request is dropped without an answer.
+  const auto isCreated = std::make_shared<std::optional<bool>>();
+  MapModel::GetModel()->RequestCreateMap(
+      tile.Zoom, tile.X, tile.Y,
+      Unowned([isCreated](const ResponseCreateMapData& reply) { *isCreated = reply.Created; }),
+      Unowned([isCreated](const ResponseDataBase*) {
+        *isCreated = false;
+        return true;
+      }));
+  co_await Until([&] { return isCreated->has_value() || isCreated.use_count() == 1; });
+  m_tileTextureList[tile].IsCreated |= isCreated->value_or(false);
+}
+
+void TileTextureManager::SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture) {
+  if (const auto bytes = BinaryUtility::TextureToBinary(texture)) FileStorage().SaveFileBytes(fileName, *bytes);
+}
+
+TexturePtr TileTextureManager::GetTextureFromLocal(const std::string& fileName) {
+  return BinaryUtility::BinaryToTexture(FileStorage().GetFileBytes(fileName));
+}
+
+}  // namespace fk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "app/core/singleton.h"
+#include "engine/api.h"
+#include "model/storage/local_file_storage.h"
+
+namespace fk {
+
+// Which tile of the world map.
+struct TileId {
+  // The first column and the first row are never served.
+  bool IsServed() const { return X >= 1 && Y >= 1; }
+  std::string Url() const;
+  std::string FileName() const;
+  auto operator<=>(const TileId&) const = default;
+
+  int Zoom = 0;
+  int X = 0;
+  int Y = 0;
+};
+
+// Provides the map's tiles: from memory, else from the encrypted file cache, else from the tile server.
+class TileTextureManager : public MonoSingleton<TileTextureManager> {
+ public:
+  static constexpr std::int64_t LOCAL_LIMIT_CAPACITY = 50 * 1024 * 1024;
+  static constexpr char LOCAL_DIR_NAME[] = "map";
+
+  // `complete` gets null when every source failed.
+  void LoadTileTexture(int zoom, int x, int y, Callback<void(TexturePtr)> complete);
+  // What is in memory stays.
+  bool DeleteAllFile() { return FileStorage().DeleteAllFile(); }
+  static std::filesystem::path BannerDirPath();
+  LocalFileStorage& FileStorage();
+
+ private:
+  struct TileTextureData {
+    bool IsLoaded() const { return Texture != nullptr; }
+
+    TexturePtr Texture;
+    // The web API has said that the tile server has it now.
+    bool IsCreated = false;
+  };
+
+  Routine LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete);
+  Routine RequestTileTexture(TileId tile);
+  Routine RequestCreation(TileId tile);
+  void SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture);
+  TexturePtr GetTextureFromLocal(const std::string& fileName);
+
+  std::optional<LocalFileStorage> m_fileStorage;
+  // Entries are never removed, so a routine may keep a reference to one.
+  std::map<TileId, TileTextureData> m_tileTextureList;
+};
+
+}  // namespace fk
