@@ -57,7 +57,7 @@ class CellViewPanel : public MonoSceneSingleton<CellViewPanel> {
  private:
   void OnCreate() override;
   void CreateCells();
-  void ShowMonsterOnItsCell(const MonsterInfo& monster);
+  void ShowMonsterOnCell(CellId cellId, uint32_t userId, eInfluenceType influence);
 
   TemplatePtr m_cellPrefab;
   int m_centerY = 0;

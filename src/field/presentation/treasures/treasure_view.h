@@ -53,8 +53,9 @@ class TreasureView : public Component {
   TreasureInfo m_info;
   State m_state = State::None;
   bool m_isLoaded = false;
-  // It is opening or has expired, and the clock has no more say.
-  bool m_isLeaving = false;
+  // After either, the clock has no more say.
+  bool m_isOpening = false;
+  bool m_hasExpired = false;
   Define::Effect::Prefab m_presageKind{};
   Ref<GenericEffect> m_presageEffect;
   Lifetime m_rental;

@@ -18,7 +18,6 @@ class TreasureViewPool : public ObjectPool<TreasureView> {
 
  private:
   TreasureView* CreateInstance() override;
-  void OnBeforeRent(TreasureView* view) override;
   void OnBeforeReturn(TreasureView* view) override;
 
   Ref<TreasureViewPanel> m_viewParent;
