@@ -97,7 +97,7 @@ void CellViewPanel::OnMonsterPlacementBcast(const PlacementResponse& resp) {
 }
 
 void CellViewPanel::OnMonsterComeHomeBcast(FieldMonsterView* monster) {
-  if (const auto& info = monster->info()) GetCell(info->Cellid)->SetContainerState(ContainerState::None);
+  if (const auto& info = monster->info) GetCell(info->Cellid)->SetContainerState(ContainerState::None);
 }
 
 void CellViewPanel::OnMonsterMove(const MoveResponse& resp) {

@@ -24,11 +24,11 @@ bool HoldsAlly(Vec2 cell) {
 Route::Route(FieldMonsterView* view) : m_view(view) {}
 
 void Route::Begin() {
-  const Vec2 start = MonoExtensions::ToCellPos(m_view->info()->Cellid);
+  const Vec2 start = MonoExtensions::ToCellPos(m_view->info->Cellid);
   Reset();
   m_isActive = true;
   m_cells = {start};
-  m_movePoints = ToInt(m_view->info()->Ap);
+  m_movePoints = ToInt(m_view->info->Ap);
   m_routeEffects->OnMovePointChange(start);
   m_routeEffects->OnRouteStart();
 }
@@ -82,7 +82,7 @@ void Route::Reset() {
   if (!m_cells.empty()) m_routeEffects->Reset();
   m_cells.clear();
   m_chainCnt = 0;
-  m_view->walkingState()->FinishTotalWalk();
+  m_view->walkingState->FinishTotalWalk();
   m_view->chainList.clear();
 }
 
@@ -92,7 +92,7 @@ int Route::IndexOf(Vec2 cell) const {
 }
 
 bool Route::HasMoved() const {
-  return IsRouteLengthValid() && m_view->IsValid() && m_cells[0] != MonoExtensions::ToCellPos(m_view->info()->Cellid);
+  return IsRouteLengthValid() && m_view->IsValid() && m_cells[0] != MonoExtensions::ToCellPos(m_view->info->Cellid);
 }
 
 bool Route::CanDisplayRemainingMoveEffect() {
@@ -108,7 +108,7 @@ TerritoryList Route::GetGroupBattleBattleBeginCell(Vec2 cell) const {
 }
 
 TerritoryList Route::Territories() const {
-  return m_view->IsValid() ? TerritoryMgr::instance()->Get(*m_view->info()) : TerritoryList();
+  return m_view->IsValid() ? TerritoryMgr::instance()->Get(*m_view->info) : TerritoryList();
 }
 
 }  // namespace fk

@@ -77,7 +77,7 @@ std::vector<std::shared_ptr<MonsterInfo>> Territory::GetAllEnemies() const {
   std::vector<std::shared_ptr<MonsterInfo>> enemies;
   for (const CellId cell : ToCellIds(info.innerCells)) {
     const FieldMonsterView* monster = FieldMonsterViewPanel::instance()->GetMonster(cell);
-    if (monster && monster->IsInteractable() && monster->info()->Influence != inf) enemies.push_back(monster->info());
+    if (monster && monster->IsInteractable() && monster->info->Influence != inf) enemies.push_back(monster->info);
   }
   return enemies;
 }

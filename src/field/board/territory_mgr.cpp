@@ -20,7 +20,7 @@ void TerritoryMgr::UpdateTerritories(uint32_t userId, uint32_t monsterId, eInflu
 }
 
 void TerritoryMgr::UpdateTerritories(FieldMonsterView* mView, const std::vector<Vec2>& drawRoute) {
-  if (const auto& info = mView->info()) UpdateTerritories(info->Userid, info->Monsterid, info->Influence, drawRoute);
+  if (const auto& info = mView->info) UpdateTerritories(info->Userid, info->Monsterid, info->Influence, drawRoute);
 }
 
 TerritoryList TerritoryMgr::Get(uint32_t userId, uint32_t monsterId) const {

@@ -34,6 +34,8 @@ GenericEffect* PlayOnCell(Prefab kind, Vec2 cellPos) {
 }  // namespace
 
 void UserRouteEffects::Reset() {
+  // When the walk ends, its cells may be showing another monster's route.
+  if (!m_route.isActive()) return;
   for (int index = std::ssize(m_route.cells()) - 1; index >= 0; --index) OnRouteCellReset(index);
   HideMovePoints();
 }

@@ -26,8 +26,8 @@ void UserRouteInput::Enable(FieldMonsterView* selfMonsterView) {
   m_owner = selfMonsterView;
   SetEnabled(true);
   m_touchArea->SetEnabled(true);
-  m_currTouchedCell = m_lastFedCell = MonoExtensions::ToCellPos(m_owner->info()->Cellid);
-  m_owner->route()->OnTouchDiffCell(std::nullopt, m_lastFedCell);
+  m_currTouchedCell = m_lastFedCell = MonoExtensions::ToCellPos(m_owner->info->Cellid);
+  m_owner->route->OnTouchDiffCell(std::nullopt, m_lastFedCell);
 }
 
 void UserRouteInput::Disable() {
@@ -44,7 +44,7 @@ void UserRouteInput::Update() {
   Feed(*touched);
 }
 
-void UserRouteInput::Feed(Vec2 cell) { m_owner->route()->OnTouchDiffCell(std::exchange(m_lastFedCell, cell), cell); }
+void UserRouteInput::Feed(Vec2 cell) { m_owner->route->OnTouchDiffCell(std::exchange(m_lastFedCell, cell), cell); }
 
 std::vector<Vec2> UserRouteInput::GetInterpolatedCells(Vec2 first, Vec2 last) {
   std::vector<Vec2> cells;

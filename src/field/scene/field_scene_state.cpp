@@ -122,8 +122,7 @@ void FieldSceneState::RegisterBattleServerCallbacks() {
 }
 
 void FieldSceneState::OnMonsterComeHomeBcast(const ComeHomeResponse& resp) {
-  FieldMonsterView* view = Monsters()->GetMonsterForId(resp.rawData.Monster.Monsterid);
-  if (view && view->info()->Userid == resp.rawData.User.Userid) {
+  if (FieldMonsterView* view = Monsters()->GetUserMonster(resp.rawData.User.Userid, resp.rawData.Monster.Monsterid)) {
     Monsters()->OnMonsterComeHomeBcast(view);
     m_cellViewPanel->OnMonsterComeHomeBcast(view);
   }
