@@ -83,7 +83,7 @@ void UserModel::UpdateSelfInfo(const ResponseBoxShopBuyData& purchase) {
 }
 
 void UserModel::UpdateSelfBlockPoint(const UserInfo& user) {
-  if (std::cmp_not_equal(user.Userid, m_userInfo->Id)) return;
+  if (!IsSelf(user.Userid)) return;
   m_userInfo->BlockPoint = static_cast<int>(user.Blockpoint);
   Refresh();
 }

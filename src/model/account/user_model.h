@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "battle/protocol/messages.h"
 #include "model/account/user_model_info.h"
 #include "model/model_base.h"
@@ -11,6 +13,8 @@ class UserModel : public ObservableModel<UserModel> {
  public:
   // Never null; empty until the login.
   std::shared_ptr<UserModelInfo> Self() const { return m_userInfo; }
+  // Whether the battle server means the player by that id.
+  bool IsSelf(uint32_t userId) const { return std::cmp_equal(userId, m_userInfo->Id); }
 
   const std::string& SelectedBlockIdInHome() const { return m_selectedBlockIdInHome; }
   void SetSelectedBlockIdInHome(std::string blockId) { m_selectedBlockIdInHome = std::move(blockId); }
