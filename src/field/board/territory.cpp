@@ -17,13 +17,13 @@ void Fill(TerritoryInfo& area, Vec2 cell, const std::vector<Vec2>& route, const 
     area.isSurrounded = false;
   } else if (!Contains(area.innerCells, cell) && !Contains(route, cell)) {
     area.innerCells.push_back(cell);
-    for (const Vec2 step : kNeighbours) Fill(area, cell + step, route, box);
+    for (const Vec2& step : kNeighbours) Fill(area, cell + step, route, box);
   }
 }
 
 void FindBorder(TerritoryInfo& area) {
-  for (const Vec2 inner : area.innerCells) {
-    for (const Vec2 step : kNeighbours) {
+  for (const Vec2& inner : area.innerCells) {
+    for (const Vec2& step : kNeighbours) {
       const Vec2 cell = inner + step;
       if (!Contains(area.innerCells, cell) && !Contains(area.borderCells, cell)) area.borderCells.push_back(cell);
     }
@@ -32,7 +32,7 @@ void FindBorder(TerritoryInfo& area) {
 
 std::vector<CellId> ToCellIds(const std::vector<Vec2>& cells) {
   std::vector<CellId> ids;
-  for (const Vec2 cell : cells) ids.push_back(MonoExtensions::ToCellId(cell));
+  for (const Vec2& cell : cells) ids.push_back(MonoExtensions::ToCellId(cell));
   return ids;
 }
 

@@ -52,7 +52,7 @@ void TerritoryMgr::UpdateCellEffects() const {
   if (!CellViewPanel::IsInstantiated()) return;
   std::bitset<kBlockCells> covered;
   for (const auto& territory : m_terrDict | std::views::values | std::views::join) {
-    for (const Vec2 cell : territory->info.GetEffectCells()) covered.set(MonoExtensions::ToCellId(cell));
+    for (const Vec2& cell : territory->info.GetEffectCells()) covered.set(MonoExtensions::ToCellId(cell));
   }
   CellViewPanel::instance()->DoOnAllCells([&](CellView* cell, CellId id) { cell->SetGroupBattle(covered[id]); });
 }

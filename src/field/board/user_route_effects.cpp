@@ -76,7 +76,7 @@ void UserRouteEffects::RemoveMonsterEffects(FieldMonsterView* mView) { ScaleTo(m
 
 void UserRouteEffects::OnChainStatusChange() {
   const std::vector<Vec2>& cells = m_route.cells();
-  for (const Vec2 cell : cells) ShowRouteLook(cell);
+  for (const Vec2& cell : cells) ShowRouteLook(cell);
   for (size_t i = 0; i < m_lines.size(); ++i) {
     const Line old = std::exchange(m_lines[i], PlayLine(cells.at(i), cells.at(i + 1)));
     EffectMgr::instance()->Return(old.kind, old.effect);

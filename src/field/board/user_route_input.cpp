@@ -40,7 +40,7 @@ void UserRouteInput::Disable() {
 void UserRouteInput::Update() {
   const auto touched = CellViewPanel::instance()->GetCellPosFromTouch(Global<Input>().PointerPosition());
   if (std::exchange(m_currTouchedCell, touched) == touched || !touched) return;
-  for (const Vec2 cell : GetInterpolatedCells(m_lastFedCell, *touched)) Feed(cell);
+  for (const Vec2& cell : GetInterpolatedCells(m_lastFedCell, *touched)) Feed(cell);
   Feed(*touched);
 }
 
@@ -57,7 +57,7 @@ std::vector<Vec2> UserRouteInput::GetInterpolatedCells(Vec2 first, Vec2 last) {
     cells.push_back(cell);
   }
   Logger::Error("セル入力の無限ループ発生！");
-  for (const Vec2 listed : cells) Logger::Error(fmt::format("({:.1f}, {:.1f})", listed.x, listed.y));
+  for (const Vec2& listed : cells) Logger::Error(fmt::format("({:.1f}, {:.1f})", listed.x, listed.y));
   return cells;
 }
 

@@ -152,10 +152,10 @@ void TreasureView::RequestPickup() {
 }
 
 void TreasureView::PlayPickUpEffect(const GetTreasureResponse& resp) {
-  if (m_hasExpired) return Remove();
-  // A near server answers a request before the next frame has made the view active again.
-  const bool isShown = m_state == State::Active || m_state == State::InActive;
-  if (!isShown || std::exchange(m_isOpening, true)) return;
+  if (m_isOpening) return;
+  if (m_state == State::InActive) return Remove();
+  if (m_state != State::Active) return;
+  m_isOpening = true;
   StartRoutine(Open(UserModel::GetModel()->IsSelf(resp.rawData.Userid)));
 }
 

@@ -1,0 +1,83 @@
+#include "battle/client/battle_server_mgr.h"
+#include "field/presentation/treasures/treasure_view_panel.h"
+#include "model/item/present_model.h"
+#include "tests/field/field_test.h"
+
+namespace fk {
+namespace {
+
+using enum TreasureView::State;
+using enum eTreasureKind;
+
+TEST(TreasurePhases, FollowTheServersClock) {
+  const TreasureInfo treasure{.Starttime = 1000, .Activeduration = 100, .Spawnduration = 60};
+  const std::pair<uint64_t, TreasureView::State> cases[] = {
+      {5, Waiting},         {1015, Waiting},      {1016, PresageFirst}, {1030, PresageFirst}, {1031, PresageSecond},
+      {1046, PresageThird}, {1059, PresageThird}, {1060, Active},       {1099, Active},       {1100, InActive}};
+  for (const auto& [now, state] : cases) EXPECT_EQ(TreasureView::StateAt(treasure, now, true), state) << now;
+  EXPECT_EQ(TreasureView::StateAt(treasure, 1060, false), Loading);
+}
+
+class TreasureTest : public FieldTest {
+ protected:
+  void SetUp() override { EnterEmpty(); }
+
+  static TreasureViewPanel& Panel() { return *TreasureViewPanel::instance(); }
+  static void Add(uint32_t id, eTreasureKind kind, uint32_t spawnSeconds = 0, uint64_t lifeSeconds = 100) {
+    Panel().AddTreasure({{id, 0, id, BattleServerMgr::Now(), lifeSeconds, spawnSeconds, kind}});
+  }
+  static std::vector<TreasureView*> Views() {
+    auto views = Panel().GetNode()->GetAllInChildren<TreasureView>();
+    std::erase_if(views, [](TreasureView* view) { return !view->IsActiveAndEnabled(); });
+    return views;
+  }
+};
+
+TEST_F(TreasureTest, OnlyThePlayersOwnPickUpsCount) {
+  Add(21, eEGG);
+  Add(22, eTREASURE);
+  Add(22, eTREASURE);
+  Add(23, ePRESENT);
+  ASSERT_EQ(Views().size(), 2);
+  Play("wait node Egg_0_3/Model\nwait node Treasure_1_3/Model");
+
+  const int presents = PresentModel::GetModel()->UnreceivedPresentNum();
+  Panel().OnGetTreasure({{{.Userid = SelfId(), .Sequenceid = 21}}});
+  Panel().OnGetTreasure({{{.Userid = kStranger, .Sequenceid = 22}}});
+  Panel().OnGetTreasure({{{.Userid = SelfId(), .Sequenceid = 99}}});
+  EXPECT_EQ(Panel().getEggTotal(), 1);
+  EXPECT_EQ(Panel().getTreasureTotal(), 0);
+  EXPECT_EQ(PresentModel::GetModel()->UnreceivedPresentNum(), presents + 1);
+  Play("wait node eff_get_treasure 2\nwait gone Egg_0_3 2\nwait gone Treasure_1_3 2");
+}
+
+TEST_F(TreasureTest, ExpiresEvenWhileARequestIsOut) {
+  Add(21, eTREASURE, 0, 3);
+  Play("wait node Treasure_0_3/Model");
+  m_play.RunUntil(
+      [] {
+        for (TreasureView* view : Views()) view->RequestPickup();
+        return Views().empty();
+      },
+      "the treasure to go", 5);
+}
+
+TEST_F(TreasureTest, AReusedViewKnowsNothingOfItsLastTreasure) {
+  Add(21, eEGG, 0, 2);
+  TreasureView* view = Views().at(0);
+  RunUntil([&] { return view->state() == InActive; });
+  // Once while it fades out, and once while its model loads.
+  Panel().DeleteAllTreasure();
+  Add(22, eEGG);
+  Panel().DeleteAllTreasure();
+  Add(23, eTREASURE, 8);
+  Play("wait node eff_presage_01 4");
+  EXPECT_EQ(Views(), std::vector{view});
+  EXPECT_FALSE(view->isLoaded());
+
+  Panel().OnJoinRoom({});
+  Play("expect count eff_presage_01 0");
+}
+
+}  // namespace
+}  // namespace fk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/drive/playground.h"
+
+// Plays a field as a person does: it looks at where things stand, and acts with the finger alone.
+namespace fk::drive {
+
+// Cells, each in line with the one before.
+using Path = std::vector<Vec2>;
+
+void TapCell(Playground& play, Vec2 cell);
+// Waits until the player's monster on the first cell may act, and leaves the finger down on the last.
+void DrawRoute(Playground& play, const Path& path);
+
+// The nearest cell to that one on which nothing stands.
+Vec2 FreeCellNear(Vec2 cell);
+
+// Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of reach,
+// the first two lead towards it.
+Path PlanAttack();
+Path PlanFetch();
+// Over an ally to the free cell behind it.
+Path PlanChain();
+// Round an enemy.
+Path PlanSurround();
+
+}  // namespace fk::drive

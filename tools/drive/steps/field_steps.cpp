@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+
+#include "engine/api.h"
+#include "field/board/cell_view_panel.h"
+#include "field/monsters/field_monster_view_panel.h"
+#include "field/presentation/treasures/treasure_view_panel.h"
+#include "model/account/user_model.h"
+#include "server/battle/battlefield.h"
+#include "tools/drive/field_player.h"
+#include "tools/drive/finger.h"
+
+namespace fk::drive {
+namespace {
+
+constexpr int kMostRoutes = 60;
+// For the server's first answer to a route.
+constexpr double kAnswerSeconds = 0.3;
+
+Vec2 TakeCell(StepCall& call) {
+  const std::string word = call.Word();
+  if (word.size() != 3 || word[1] != ',') throw Failure("a cell is COLUMN,ROW");
+  return Vec2(word[0] - '0', word[2] - '0');
+}
+
+void DrawGivenRoute(StepCall& call) {
+  Path path;
+  while (call.HasMore()) path.push_back(TakeCell(call));
+  DrawRoute(call.play, path);
+}
+
+void DrawPlannedRoute(StepCall& call) {
+  static const std::map<std::string, Path (*)()> kPlans{
+      {"attack", PlanAttack}, {"chain", PlanChain}, {"surround", PlanSurround}, {"fetch", PlanFetch}};
+  const auto plan = kPlans.find(call.Word());
+  if (plan == kPlans.end()) throw Failure("there is no such plan");
+  Path path;
+  call.play.RunUntil([&] { return !(path = plan->second()).empty(); }, "a chance for that");
+  DrawRoute(call.play, path);
+}
+
+// Draws the plan's routes, one after another, until the goal is met.
+void Pursue(Playground& play, Path (*plan)(), const std::function<bool()>& isMet) {
+  for (int routes = 0; routes < kMostRoutes; ++routes) {
+    Path path;
+    play.RunUntil([&] { return isMet() || !(path = plan()).empty(); }, "a chance for that");
+    if (path.empty()) return;
+    DrawRoute(play, path);
+    FingerUp(play);
+    play.RunSeconds(kAnswerSeconds);
+  }
+  throw Failure("it does not come about");
+}
+
+void Place(StepCall& call) {
+  Tap(call.play, TakePlace(call));
+  const Vec2 cell = FreeCellNear(TakeCell(call));
+  TapCell(call.play, cell);
+  const auto hasCome = [cell] {
+    return FieldMonsterViewPanel::instance()->FindMonster(cell, &FieldMonsterView::IsSelf) != nullptr;
+  };
+  call.play.RunUntil(hasCome, "the monster to appear");
+}
+
+void Fetch(StepCall& call) {
+  const auto found = [] { return TreasureViewPanel::instance()->getTreasureTotal() + TreasureViewPanel::instance()->getEggTotal(); };
+  Pursue(call.play, PlanFetch, [&, before = found()] { return found() > before; });
+}
+
+std::string Describe(const std::vector<uint32_t>& influences, std::vector<MonsterInfo> monsters) {
+  std::string text = fmt::format("{}", fmt::join(influences, ""));
+  std::ranges::sort(monsters, {}, &MonsterInfo::Monsterid);
+  for (const MonsterInfo& monster : monsters) {
+    text += fmt::format(" {}@{}:{}", monster.Monsterid, monster.Cellid, monster.Hp);
+  }
+  return text;
+}
+
+std::string ClientsField() {
+  std::vector<uint32_t> influences;
+  CellViewPanel::instance()->DoOnAllCells(
+      [&](CellView* cell, CellId) { influences.push_back(static_cast<uint32_t>(cell->influenceId())); });
+  std::vector<MonsterInfo> monsters;
+  for (const FieldMonsterView* view : FieldMonsterViewPanel::instance()->monsterViewList) {
+    monsters.push_back(*view->info);
+  }
+  return Describe(influences, std::move(monsters));
+}
+
+std::string ServersField(server::World& world) {
+  const auto block = server::GridBlock::FromId(UserModel::GetModel()->PlayingBlockId()).value();
+  const RoomInResponse state = world.Transact([&] { return server::Battlefield(world, block).State(); });
+  return Describe(state.Influenceidarray, state.Monsters);
+}
+
+void ExpectField(StepCall& call) {
+  server::World& world = call.play.Server().GetWorld();
+  try {
+    call.play.RunUntil([&] { return ClientsField() == ServersField(world); }, "the same field");
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{}\n  client: {}\n  server: {}", failure.what(), ClientsField(), ServersField(world)));
+  }
+}
+
+const StepTable kSteps{
+    {"cell tap", "CELL", "a tap on the field; a cell is COLUMN,ROW from 0,0 at the top left",
+     [](StepCall& call) { TapCell(call.play, TakeCell(call)); }},
+    {"route", "CELL CELL...", "a drag through these cells, once the monster on the first may act",
+     [](StepCall& call) {
+       DrawGivenRoute(call);
+       FingerUp(call.play);
+     }},
+    {"route hold", "CELL CELL...", "the same, leaving the finger down", DrawGivenRoute},
+    {"route plan", "attack|chain|surround|fetch", "draws such a route when there is one, leaving the finger down",
+     DrawPlannedRoute},
+    {"field place", "PLACE CELL", "taps a monster of the box, and then the free cell nearest to that one", Place},
+    {"field fetch", "", "draws routes until a treasure has been picked up", Fetch},
+    {"field conquer", "", "attacks until no enemy is left",
+     [](StepCall& call) {
+       Pursue(call.play, PlanAttack, [] { return !FieldMonsterViewPanel::instance()->EnemyExists(); });
+     }},
+    {"expect field", "", "cells, monsters and hit points are the server's, or come to be", ExpectField},
+};
+
+}  // namespace
+}  // namespace fk::drive
