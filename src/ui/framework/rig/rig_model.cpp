@@ -72,7 +72,7 @@ void RigModel::Fade(float duration, Action onDone) {
   const auto show = [this, overlay = GetMatBlock().overlay](float alpha) {
     UpdateRenderer({.tint = Color::White().WithAlpha(alpha), .overlay = overlay});
   };
-  Tween::Value(this, 1, 0, duration, show).SetEase(Ease::InQuad).OnComplete(std::move(onDone)).Play();
+  Tween::Value(m_fades, 1, 0, duration, show).SetEase(Ease::InQuad).OnComplete(std::move(onDone)).Play();
 }
 
 void RigModel::PlayDeathAnim(Action onDone) {
@@ -87,6 +87,7 @@ void RigModel::PlayScaleAnim(float to, float duration, Ease ease, Action onCompl
 }
 
 void RigModel::Reset() {
+  m_fades.Renew();
   m_scaleTween.Kill();
   GetNode()->SetScale(1);
   UpdateRenderer({});

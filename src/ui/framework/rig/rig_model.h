@@ -30,12 +30,11 @@ class RigModel : public Component {
   RigColors GetMatBlock() const;
   void UpdateRenderer(const RigColors& matBlock);
 
-  // Nothing stops a fade, not even Reset.
   void Fade(float duration, Action onDone = {});
   void PlayDeathAnim(Action onDone = {});
   void PlayScaleAnim(float to, float duration, Ease ease, Action onComplete = {});
 
-  // Full size and plain colours, for the next use of a pooled model.
+  // Full size and plain colours, for the next use of a pooled model. A running fade ends without its callback.
   void Reset();
   void Disable();
 
@@ -48,6 +47,7 @@ class RigModel : public Component {
  private:
   bool m_isInit = false;
   Tween m_scaleTween;
+  Lifetime m_fades;
 };
 
 }  // namespace fk
