@@ -22,10 +22,26 @@ namespace {
 
 using enum Define::Sound;
 
-constexpr Define::Sound kFieldSounds[] = {
-    MonsterPlacement, MonsterComeHome, DrawRoute, DrawRouteOverAlly, DrawRouteOverEnemy, SmallKakomiAttack,
-    MediumKakomiAttack, LargeKakomiAttack, FinishDrawingRoute, Move, MoveOverAlly, GetCoin, NormalAttack,
-    CriticalAttack, NormalDamage, CriticalDamage, SkillBuff, SkillDebuff, LevelUp, Death};
+constexpr Define::Sound kFieldSounds[] = {MonsterPlacement,
+                                          MonsterComeHome,
+                                          DrawRoute,
+                                          DrawRouteOverAlly,
+                                          DrawRouteOverEnemy,
+                                          SmallKakomiAttack,
+                                          MediumKakomiAttack,
+                                          LargeKakomiAttack,
+                                          FinishDrawingRoute,
+                                          Move,
+                                          MoveOverAlly,
+                                          GetCoin,
+                                          NormalAttack,
+                                          CriticalAttack,
+                                          NormalDamage,
+                                          CriticalDamage,
+                                          SkillBuff,
+                                          SkillDebuff,
+                                          LevelUp,
+                                          Death};
 
 }  // namespace
 
@@ -54,9 +70,10 @@ void FieldSceneBaseState::RegisterCallbacks(bool isEnabled) {
   FieldMonsterViewPanel* monsters = FieldMonsterViewPanel::instance();
   if (isEnabled) {
     m_emptyCellInputPanel->onTouchStart += Bind(monsters, &FieldMonsterViewPanel::PlaceMonsterOnField);
-    monsters->onMoved += Bind(m_cellViewPanel, [this](const MonsterInfo& info, const ClientMoveInfo& move, bool isOnAlly) {
-      m_cellViewPanel->OnMonsterMove(info, move, isOnAlly);
-    });
+    monsters->onMoved +=
+        Bind(m_cellViewPanel, [this](const MonsterInfo& info, const ClientMoveInfo& move, bool isOnAlly) {
+          m_cellViewPanel->OnMonsterMove(info, move, isOnAlly);
+        });
   } else {
     m_emptyCellInputPanel->onTouchStart -= monsters;
     monsters->onMoved -= m_cellViewPanel;
@@ -101,7 +118,6 @@ void FieldSceneBaseState::SetUpUIRoot(const Template& asset) {
   m_treasureViewPanel = TreasureViewPanel::instance();
   m_emptyCellInputPanel = m_uiRootField->GetInChildren<EmptyCellInput>();
   FieldMonsterViewPanel::instance()->Init(m_uiRootField->GetInChildren<UserRouteInput>());
-  //MAP
   RegisterCallbacks(true);
 }
 
@@ -145,10 +161,10 @@ template <class Asset, class Use>
 void FieldSceneBaseState::LoadCounted(const std::string& bundle, const std::string& asset, Use use) {
   ++m_loadRequestCount;
   AssetBundleManager::LoadAsset<Asset>(bundle, asset, Bind(this, [this, use](std::shared_ptr<Asset> loaded) {
-    if (!loaded) return fsm()->CreateReturnToTitleWindow();
-    use(std::move(loaded));
-    --m_loadRequestCount;
-  }));
+                                         if (!loaded) return fsm()->CreateReturnToTitleWindow();
+                                         use(std::move(loaded));
+                                         --m_loadRequestCount;
+                                       }));
 }
 
 bool FieldSceneBaseState::IsLoading() const { return AssetBundleManager::IsLoading() || m_loadRequestCount > 0; }
