@@ -41,9 +41,16 @@ class FieldTest : public GameTest {
   // A monster that the server does not know: the player's own if it is red.
   FieldMonsterView* Put(Vec2 cell, eInfluenceType influence, uint32_t ap = 20) {
     const uint32_t userId = influence == eInfluenceType::eRED ? SelfId() : kStranger;
-    FieldMonsterView* view = Monsters().Spawn({.Userid = userId, .Monsterid = ++m_lastMonsterId, .Mstmonstersid = 1100011,
-                                               .Influence = influence, .Cellid = CellId(cell.y * kBlockColumns + cell.x),
-                                               .Level = 1, .Hp = 100, .Maxhp = 100, .Ap = ap, .Skillid = 1});
+    FieldMonsterView* view = Monsters().Spawn({.Userid = userId,
+                                               .Monsterid = ++m_lastMonsterId,
+                                               .Mstmonstersid = 1100011,
+                                               .Influence = influence,
+                                               .Cellid = CellId(cell.y * kBlockColumns + cell.x),
+                                               .Level = 1,
+                                               .Hp = 100,
+                                               .Maxhp = 100,
+                                               .Ap = ap,
+                                               .Skillid = 1});
     RunUntil([&] { return view->IsInteractable(); });
     return view;
   }

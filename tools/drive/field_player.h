@@ -17,8 +17,8 @@ void DrawRoute(Playground& play, const Path& path);
 // The nearest cell to that one on which nothing stands.
 Vec2 FreeCellNear(Vec2 cell);
 
-// Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of reach,
-// the first two lead towards it.
+// Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of
+// reach, the first two lead towards it.
 Path PlanAttack();
 Path PlanFetch();
 // Over an ally to the free cell behind it.

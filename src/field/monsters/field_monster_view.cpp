@@ -60,8 +60,7 @@ void FieldMonsterView::Init(const MonsterInfo& monster, OnLoad onLoad) {
   });
   // A monster without a model still has its HP bar, and takes part in everything.
   if (!species) return show(nullptr);
-  AssetBundleManager::LoadAsset<SkeletonData>(species->ModelName + "_256", species->ModelName + "_SkeletonData",
-                                                    show);
+  AssetBundleManager::LoadAsset<SkeletonData>(species->ModelName + "_256", species->ModelName + "_SkeletonData", show);
 }
 
 void FieldMonsterView::InitSkillViews() {

@@ -107,19 +107,21 @@ void FieldMonsterView::DisplaySkillActivatedEffect(Action onDone) {
 
 void FieldMonsterView::DisplayLevelUpEffect() {
   AudioManager::Play(Define::Sound::LevelUp);
-  const auto follow = Bind(m_rental, [this](Effect* effect) { Dispatcher::Start(effect->Rental(), Follow(effect, this)); });
+  const auto follow =
+      Bind(m_rental, [this](Effect* effect) { Dispatcher::Start(effect->Rental(), Follow(effect, this)); });
   EffectMgr::instance()->PlayRig(Define::Effect::Rig::LEVEL_UP, "start", Position(), false, true, follow);
   EffectMgr::instance()->PlayShuriken(Prefab::LEVEL_UP_CIRCLE, Position(), follow);
   ui->SetHp(info->Maxhp, info->Maxhp);
 }
 
 void FieldMonsterView::PlayGetCoinEffect(Vec2 spawnPosition) {
-  EffectMgr::instance()->PlayShuriken(Prefab::GET_COIN, spawnPosition, Bind(m_rental, [=, this](Effect* coin) {
-    Tween::Move(coin->Rental(), coin->GetNode(), spawnPosition + kCoinRise, kCoinRiseSeconds)
-        .SetEase(Ease::InExpo)
-        .OnComplete([monster = RentedView(this), coin] { FlyCoinTo(monster, coin); })
-        .Play();
-  }));
+  EffectMgr::instance()->PlayShuriken(
+      Prefab::GET_COIN, spawnPosition, Bind(m_rental, [=, this](Effect* coin) {
+        Tween::Move(coin->Rental(), coin->GetNode(), spawnPosition + kCoinRise, kCoinRiseSeconds)
+            .SetEase(Ease::InExpo)
+            .OnComplete([monster = RentedView(this), coin] { FlyCoinTo(monster, coin); })
+            .Play();
+      }));
 }
 
 }  // namespace fk

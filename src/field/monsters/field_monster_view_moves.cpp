@@ -71,10 +71,9 @@ Routine FieldMonsterView::WaitForDieingMonsterSeq(CompressedRoute move, bool isF
 }
 
 void FieldMonsterView::RequestMove(const CompressedRoute& move, bool isFirstAction) {
-  BattleServerMgr::RequestMove(AsActor(), move.cells, isFirstAction,
-                               Bind(m_rental, [this](const MoveRequest* req, eMonsterMoveStatus status) {
-                                 OnMoveRequestFailed(req, status);
-                               }));
+  BattleServerMgr::RequestMove(
+      AsActor(), move.cells, isFirstAction,
+      Bind(m_rental, [this](const MoveRequest* req, eMonsterMoveStatus status) { OnMoveRequestFailed(req, status); }));
 }
 
 FieldActor FieldMonsterView::AsActor() const {

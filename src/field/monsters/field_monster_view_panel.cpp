@@ -130,8 +130,8 @@ void FieldMonsterViewPanel::OnMonsterMoveBcast(const MoveResponse& resp) {
     ResetRouteEffectsOnMonster(view);
   } else {
     CellViewPanel::instance()->SetCellInfluence(move.Tocellid, move.User.Userid, move.User.Influence);
-    Logger::Warning("server",
-                    fmt::format("UserId: {}, MonsterId: {}を移動したいが、存在しない", move.User.Userid, move.Monsterid));
+    Logger::Warning(
+        "server", fmt::format("UserId: {}, MonsterId: {}を移動したいが、存在しない", move.User.Userid, move.Monsterid));
   }
 }
 
@@ -181,9 +181,9 @@ void FieldMonsterViewPanel::OnMoved(const MonsterInfo& mInfo, ClientMoveInfo& mo
 void FieldMonsterViewPanel::PlaceMonsterOnField(Vec2 cellPos) {
   const MonsterModelInfoPtr selected = MonsterModel::GetModel()->SelectedMonster();
   if (!selected || !selected->CanPlace() || IsBlockFull()) return;
-  BattleServerMgr::RequestPlacement(*selected, MonoExtensions::ToCellId(cellPos), false, [](const PlacementResponse& resp) {
-    MonsterModel::GetModel()->PlacementMonster(resp.rawData.Monster);
-  });
+  BattleServerMgr::RequestPlacement(
+      *selected, MonoExtensions::ToCellId(cellPos), false,
+      [](const PlacementResponse& resp) { MonsterModel::GetModel()->PlacementMonster(resp.rawData.Monster); });
 }
 
 // A refusal says that the server has no such monster here. Without one the monster was only locked.

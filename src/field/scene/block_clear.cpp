@@ -48,7 +48,8 @@ void BlockClear::InitRewardIcons() {
     } else if (reward.Type == ApiDefine::BlockClearRewardType::Item) {
       icon->SetIcon(ItemMasterModel::GetModel()->GetItemData(reward.RewardId));
     } else {
-      Logger::Warning(fmt::format("ブロッククリアの獲得アイテム表示が{}を対応していない", static_cast<int>(reward.Type)));
+      Logger::Warning(
+          fmt::format("ブロッククリアの獲得アイテム表示が{}を対応していない", static_cast<int>(reward.Type)));
     }
   }
   m_iconOffset = m_rewardIconParent->GetNode()->Position() - m_rewardItemBg->Position();
@@ -73,7 +74,8 @@ void BlockClear::FadeRewardIcons(float from, float to, float seconds) {
 // The title appears only once it has its first pose.
 Routine BlockClear::PlaySeq() {
   EnableEffects(true);
-  for (size_t slot = 0; slot < MAX_REWARD_DISPLAYED; ++slot) m_item_borders.at(slot)->SetActive(slot < Rewards().size());
+  for (size_t slot = 0; slot < MAX_REWARD_DISPLAYED; ++slot)
+    m_item_borders.at(slot)->SetActive(slot < Rewards().size());
   m_textSkeleAnimation->State().SetAnimation("start", false);
   co_await EndOfFrame();
   m_textSkeleAnimation->GetNode()->SetActive(true);

@@ -7,7 +7,9 @@ using enum eInfluenceType;
 
 class CellTest : public FieldTest {
  protected:
-  static Sprite& Layer(CellId cell, const char* name) { return *Cells().GetCell(cell)->GetNode()->Find(name)->Get<Sprite>(); }
+  static Sprite& Layer(CellId cell, const char* name) {
+    return *Cells().GetCell(cell)->GetNode()->Find(name)->Get<Sprite>();
+  }
 };
 
 TEST_F(CellTest, MapsBetweenCellsAndTheScreen) {
@@ -21,9 +23,9 @@ TEST_F(CellTest, MapsBetweenCellsAndTheScreen) {
   }
 
   const std::tuple<CellId, const char*, float> borders[] = {
-      {0, "cell_corner", 0}, {6, "cell_corner", 270}, {56, "cell_corner", 90}, {62, "cell_corner", 180},
-      {3, "cell_edge", 0},   {7, "cell_edge", 90},    {13, "cell_edge", 270},  {59, "cell_edge", 180},
-      {8, "cell_center", 0}};
+      {0, "cell_corner", 0},    {6, "cell_corner", 270}, {56, "cell_corner", 90},
+      {62, "cell_corner", 180}, {3, "cell_edge", 0},     {7, "cell_edge", 90},
+      {13, "cell_edge", 270},   {59, "cell_edge", 180},  {8, "cell_center", 0}};
   for (const auto& [cell, sprite, degrees] : borders) {
     EXPECT_EQ(Layer(cell, "Border").SpriteName(), sprite) << cell;
     EXPECT_EQ(Layer(cell, "Border").GetNode()->Rotation(), degrees) << cell;

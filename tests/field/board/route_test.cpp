@@ -12,8 +12,9 @@ using enum eInfluenceType;
 
 TEST(RouteInput, FillsTheCellsThatAFastFingerSkipped) {
   const std::pair<const char*, const char*> cases[] = {
-      {"33 33", ""}, {"33 34", ""}, {"33 44", "43"}, {"00 32", "10 20 21 31"}, {"68 64", "67 66 65"},
-      {"68 00", "67 66 56 55 45 44 34 33 23 22 12 11 01"}};
+      {"33 33", ""},         {"33 34", ""},
+      {"33 44", "43"},       {"00 32", "10 20 21 31"},
+      {"68 64", "67 66 65"}, {"68 00", "67 66 56 55 45 44 34 33 23 22 12 11 01"}};
   for (const auto& [ends, between] : cases) {
     const std::vector<Vec2> cells = ParseCells(ends);
     EXPECT_EQ(CellsText(UserRouteInput::GetInterpolatedCells(cells[0], cells[1])), between) << ends;

@@ -62,7 +62,9 @@ void Place(StepCall& call) {
 }
 
 void Fetch(StepCall& call) {
-  const auto found = [] { return TreasureViewPanel::instance()->getTreasureTotal() + TreasureViewPanel::instance()->getEggTotal(); };
+  const auto found = [] {
+    return TreasureViewPanel::instance()->getTreasureTotal() + TreasureViewPanel::instance()->getEggTotal();
+  };
   Pursue(call.play, PlanFetch, [&, before = found()] { return found() > before; });
 }
 

@@ -13,8 +13,8 @@ constexpr Vec2 kHealNumberOffset{0, 60};
 
 void PlayNumber(Prefab kind, const char* spritePrefix, Vec2 position, uint32_t number) {
   EffectMgr::instance()->PlayPrefab(kind, position, kNumberSeconds, Unowned([=](GenericEffect* effect) {
-    effect->GetNode()->Get<NumberEffect>()->SetNumberAndPlay(spritePrefix, number);
-  }));
+                                      effect->GetNode()->Get<NumberEffect>()->SetNumberAndPlay(spritePrefix, number);
+                                    }));
 }
 
 }  // namespace

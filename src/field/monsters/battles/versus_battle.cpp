@@ -61,7 +61,10 @@ void VersusBattleMonsterBase::DisplayLevelUpEffects() const {
 
 VersusMainBattleMonster::VersusMainBattleMonster(const MonsterInfo& newInfo, std::vector<uint32_t> dmgList,
                                                  bool attacks)
-    : VersusBattleMonsterBase(newInfo), isAttacker(attacks), m_dmg(std::move(dmgList)), m_isUsedSkill(newInfo.Usedskill) {}
+    : VersusBattleMonsterBase(newInfo),
+      isAttacker(attacks),
+      m_dmg(std::move(dmgList)),
+      m_isUsedSkill(newInfo.Usedskill) {}
 
 void VersusMainBattleMonster::SetSkillDeath(const VersusMainBattleMonster& opponent) {
   isSkillDeath = isDead && opponent.isDead && !IsDmgDone();
@@ -112,9 +115,7 @@ void VersusBattle::DisplayOutcome() const {
   }
 }
 
-bool VersusBattle::IsInvalid(const VersusBattle* currBattle) const {
-  return this != currBattle || !CanBePresented();
-}
+bool VersusBattle::IsInvalid(const VersusBattle* currBattle) const { return this != currBattle || !CanBePresented(); }
 
 void VersusBattle::DisplayOtherSkills(Define::SkillTiming timing) const {
   for (const VersusOtherBattleMonster& other : otherSkillMonsters) {

@@ -122,7 +122,8 @@ Routine MonsterVersusState::Retaliate(VersusBattlePtr battle) {
 void MonsterVersusState::PlayRetaliateAnimation(const VersusBattlePtr& battle) {
   if (battle->defender.IsDmgDone()) return OnAttackerReaction(battle);
   battle->subState = SubState::RETALIATE_ANIM;
-  PlayAttackAnimation(battle->attacker.view->Position(), Then(&MonsterVersusState::AfterReceiveNormalBattleHit, battle));
+  PlayAttackAnimation(battle->attacker.view->Position(),
+                      Then(&MonsterVersusState::AfterReceiveNormalBattleHit, battle));
 }
 
 void MonsterVersusState::AfterReceiveNormalBattleHit(const VersusBattlePtr& battle) {
