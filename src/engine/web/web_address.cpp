@@ -1,6 +1,9 @@
 #include "engine/web/web_address.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cctype>
 
 #include "engine/core/strings.h"
 
@@ -21,6 +24,19 @@ std::string Resolve(const std::string& base, std::string_view reference) {
   std::string absolute = text;
   curl_free(text);
   return absolute;
+}
+
+std::string EscapeWhole(std::string_view address) {
+  constexpr std::string_view kAllowedMarks = "-._~:/?#[]@!$&'()*+,;=";
+  const auto isHexAt = [&](size_t i) { return i < address.size() && std::isxdigit(static_cast<uint8_t>(address[i])); };
+  std::string escaped;
+  for (size_t i = 0; i < address.size(); ++i) {
+    const uint8_t byte = address[i];
+    const bool stays = (byte < 0x80 && std::isalnum(byte)) || kAllowedMarks.find(address[i]) != address.npos ||
+                       (byte == '%' && isHexAt(i + 1) && isHexAt(i + 2));
+    escaped += stays ? std::string(1, address[i]) : fmt::format("%{:02X}", byte);
+  }
+  return escaped;
 }
 
 bool IsSecure(std::string_view address) { return address.starts_with("https://"); }
