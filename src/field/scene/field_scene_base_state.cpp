@@ -13,6 +13,7 @@
 #include "model/account/user_model.h"
 #include "model/map/navi_model.h"
 #include "model/monster/monster_model.h"
+#include "screens/home/tiles/ui_map_viewer.h"
 #include "screens/monster/field_box/ui_field_monster_box.h"
 #include "ui/framework/windows/ui_manager.h"
 #include "ui/framework/windows/ui_root_manager.h"
@@ -118,6 +119,8 @@ void FieldSceneBaseState::SetUpUIRoot(const Template& asset) {
   m_treasureViewPanel = TreasureViewPanel::instance();
   m_emptyCellInputPanel = m_uiRootField->GetInChildren<EmptyCellInput>();
   FieldMonsterViewPanel::instance()->Init(m_uiRootField->GetInChildren<UserRouteInput>());
+  const NaviModelBlockCenterInfo& center = NaviModel::GetModel()->BlockCenterInfo();
+  m_uiRootField->GetInChildren<UIMapViewer>()->DisplayMap(Define::Map::BATTLE_FIELD_MAP_ZOOM, center.Longitude, center.Latitude, Define::Block::HEIGHT_METERS);
   RegisterCallbacks(true);
 }
 
