@@ -18,7 +18,10 @@ class FieldTest : public GameTest {
   // Does what the home screen does, and leaves the field loading.
   void BeginEntering() {
     SignIn();
-    Flag listed, detailed;
+    // The first report of the network would have the field join again.
+    Flag online, listed, detailed;
+    GameStateMgr::instance()->onNetworkChange += online.Setter();
+    RunUntil([&] { return online.IsSet(); });
     HomeTopModel::GetModel()->RequestHomeTop(listed.Setter());
     RunUntil([&] { return listed.IsSet(); });
     const std::string blockId = HomeTopModel::GetModel()->HomeTopInfo().Blocks.at(0).BlockId;

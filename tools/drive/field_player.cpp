@@ -4,7 +4,7 @@
 
 #include "engine/api.h"
 #include "field/board/cell_view_panel.h"
-#include "field/board/territory.h"
+#include "field/board/route.h"
 #include "field/monsters/field_monster_view_panel.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "tools/drive/finger.h"
@@ -55,7 +55,13 @@ Path Shortest(const std::function<Path(Vec2 start)>& plan) {
   return best;
 }
 
+bool IsAnyUnderWay() {
+  return FieldMonsterViewPanel::instance()->FindView(
+      [](FieldMonsterView* monster) { return monster->IsSelf() && monster->route->IsRouteLengthValid(); });
+}
+
 Path Approach(const CellTest& isGoal) {
+  if (IsAnyUnderWay()) return {};
   Path path = Shortest([&](Vec2 start) { return Search(start, isGoal, IsFree); });
   if (!path.empty()) path.resize(std::min(path.size(), Reach(path[0])));
   return path;

@@ -120,7 +120,8 @@ void FieldSceneBaseState::SetUpUIRoot(const Template& asset) {
   m_emptyCellInputPanel = m_uiRootField->GetInChildren<EmptyCellInput>();
   FieldMonsterViewPanel::instance()->Init(m_uiRootField->GetInChildren<UserRouteInput>());
   const NaviModelBlockCenterInfo& center = NaviModel::GetModel()->BlockCenterInfo();
-  m_uiRootField->GetInChildren<UIMapViewer>()->DisplayMap(Define::Map::BATTLE_FIELD_MAP_ZOOM, center.Longitude, center.Latitude, Define::Block::HEIGHT_METERS);
+  m_uiRootField->GetInChildren<UIMapViewer>()->DisplayMap(Define::Map::BATTLE_FIELD_MAP_ZOOM, center.Longitude,
+                                                          center.Latitude, Define::Block::HEIGHT_METERS);
   RegisterCallbacks(true);
 }
 
