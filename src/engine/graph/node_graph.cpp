@@ -25,8 +25,9 @@ bool InputKnobBase::Connect(OutputKnobBase& output) {
 size_t GraphNode::ConnectedInputCount() const { return std::ranges::count_if(inputs, &InputKnobBase::IsConnected); }
 
 bool GraphNode::AreInputsCalculated() const {
-  return std::ranges::all_of(
-      inputs, [](const InputKnobBase* input) { return !input->IsConnected() || input->Connection()->body->calculated; });
+  return std::ranges::all_of(inputs, [](const InputKnobBase* input) {
+    return !input->IsConnected() || input->Connection()->body->calculated;
+  });
 }
 
 // Nothing downstream of an unmarked node is marked, so the walk can stop there.

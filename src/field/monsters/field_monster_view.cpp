@@ -11,6 +11,7 @@
 #include "field/monsters/field_monster_view_panel.h"
 #include "field/monsters/states/monster_versus_state.h"
 #include "field/monsters/states/monster_walking_state.h"
+#include "field/npc/npc_route_input.h"
 #include "field/presentation/effects/effect_mgr.h"
 #include "model/account/user_model.h"
 #include "model/master/monster_master_model.h"
@@ -73,7 +74,9 @@ void FieldMonsterView::InitInputController(bool isNpc) {
   m_npcInput.reset();
   route = std::make_unique<Route>(this);
   if (isNpc) {
+    m_npcInput = std::make_unique<NpcRouteInput>(this);
     routeInput = m_npcInput.get();
+    route->SetEffectController(std::make_unique<NpcRouteEffects>());
   } else {
     routeInput = mViewPanel->userRouteInput;
     route->SetEffectController(std::make_unique<UserRouteEffects>(*route));

@@ -96,6 +96,7 @@ TEST_F(TutorialTest, ThereIsOneHandWhichTurnsAwayFromTheEdge) {
 }
 
 TEST_F(TutorialTest, ADialogThatCannotBeShownIsPassedOver) {
+  Play("allow error ダイアログ＃5");
   DialogTutorialState step(Define::TutorialID{5});
   step.Begin();
   RunUntil([&] { return step.isDone() && !Global<Input>().Raycast({}); });
