@@ -130,7 +130,12 @@ Routine FieldSceneBaseState::LoadFieldHeader() {
   if (header) header->Open();
 }
 
-Routine FieldSceneBaseState::LoadFieldMonsterBox(bool /*isEnableBoxScrollView*/) { co_return; }
+Routine FieldSceneBaseState::LoadFieldMonsterBox(bool isEnableBoxScrollView) {
+  m_uiMonsterBox = co_await UIManager::CreateUI<UIFieldMonsterBox>(ResourceId::FieldMonsterBox);
+  if (!m_uiMonsterBox) co_return;
+  m_uiMonsterBox->Open();
+  m_uiMonsterBox->EnableScrollView(isEnableBoxScrollView);
+}
 
 Routine FieldSceneBaseState::RefreshMonsterList() {
   Flag listed;

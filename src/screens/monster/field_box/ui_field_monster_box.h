@@ -36,7 +36,6 @@ class UIFieldMonsterBox : public UIBase {
   void ViewItemListWindow();
   Routine ViewUserItemWindow(ItemData itemData);
   void RequestFieldResult();
-  void StopAwaitingFieldResult();
   void OnFieldResult(const FieldResultResponse& resp);
 
   TemplatePtr m_iconPrefab;
@@ -46,6 +45,7 @@ class UIFieldMonsterBox : public UIBase {
   Ref<Node> m_notExistMessageObj;
   Ref<UIMonsterLimitMsgToast> m_monsterLimitToast;
   MonsterIconPool<UIFieldMonsterBoxIcon> m_icons;
+  Lifetime m_subscriptions;
 };
 
 }  // namespace fk

@@ -4,8 +4,16 @@
 
 #include "engine/api.h"
 #include "model/monster/monster_model_info.h"
+#include "model/monster/sort_config.h"
 
 namespace fk {
+
+// In the order that the player has chosen for all lists.
+inline MonsterModelInfoList InListOrder(MonsterModelInfoList monsters) {
+  const SortConfig* config = SortConfig::instance();
+  return SortConfig::SortingMonsters(std::move(monsters), config->MonsterListOrderType(),
+                                     config->MonsterListSortType());
+}
 
 // The icons of a list of monsters, in display order. It grows and never shrinks; surplus icons are hidden.
 template <class Icon>

@@ -44,6 +44,7 @@ class MonsterSelectionList : public Component {
   std::vector<Ref<UITabContents>> m_filterFavoriteToggles;
   Ref<UITabContents> m_filterBattleToggle;
   MonsterIconPool<UIMonsterListIcon> m_icons;
+  Lifetime m_subscriptions;
 };
 
 }  // namespace fk
