@@ -22,6 +22,11 @@ void PlaceMonsters(std::vector<PlacedSource>& placed, const fs::path& content) {
     const std::string model = file.stem().string();
     placed.push_back({model + "_256", {file, model + "_SkeletonData", content, kFieldScale}, &kRigStep});
     placed.push_back({model + "_1024", {file, model + "_SkeletonData", content, kCloseUpScale}, &kRigStep});
+    pugi::xml_document svg;
+    LoadXml(svg, file);
+    if (const double scale = svg.document_element().attribute("data-builtin").as_double(); scale > 0) {
+      placed.push_back({"", {file, "rigs/" + model + "_SkeletonData", content, scale}, &kRigStep});
+    }
   }
   if (!files.empty()) placed.push_back({"icon_monster", {folder, "MonsterIcons", content}, &kIconStep});
 }

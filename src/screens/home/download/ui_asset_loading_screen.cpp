@@ -159,7 +159,7 @@ void UIAssetLoadingScreen::UpdateLoadingProgress(int totalFileNum, int loadedFil
   const float ratio = isCounting ? static_cast<float>(loadedFileNum) / static_cast<float>(totalFileNum) : 0;
   m_loadPercentageLabel->SetText(isCounting ? Format(Text(kPercentageFormat), static_cast<int>(ratio * 100)) : "");
   m_loadFileNumLabel->SetText(isCounting ? Format(Text(kCountFormat), loadedFileNum, totalFileNum) : "");
-  m_loadingGauge->SetValue(ratio);
+  m_loadingGauge->SetImmediateValue(ratio);
 }
 
 }  // namespace fk

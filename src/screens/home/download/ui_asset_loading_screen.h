@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/widgets/ui_gauge.h"
 #include "ui/framework/windows/ui_base.h"
 
 namespace fk {
@@ -21,7 +22,7 @@ class UIAssetLoadingScreen : public UIBase {
   void UpdateLoadingProgress(int totalFileNum, int loadedFileNum);
 
   Ref<Label> m_messageLabel, m_loadFileNumLabel, m_loadPercentageLabel;
-  Ref<ProgressBar> m_loadingGauge;
+  Ref<UIGauge> m_loadingGauge;
 };
 
 }  // namespace fk

@@ -5,6 +5,8 @@
 #include "model/account/bootstrap_models.h"
 #include "model/account/user_model.h"
 #include "model/storage/local_data_model.h"
+#include "screens/home/take_over/take_over_device_window.h"
+#include "WEBVIEW_H"
 #include "ui/framework/text/text_setter.h"
 #include "ui/framework/windows/ui_manager.h"
 
@@ -104,11 +106,18 @@ void UIStartScreen::OnClickStart() {
   GameStateMgr::instance()->ChangeScene(Define::Scene::ASSET_DOWNLOAD);
 }
 
-void UIStartScreen::OnClickTakeOverUser() { UIManager::OpenUI(ResourceId::TakeOverDeviceWindow); }
+void UIStartScreen::OnClickTakeOverUser() {
+  const auto open = [this](TakeOverDeviceWindow* window) {
+    if (!window) return;
+    window->Open();
+    window->onCompleteTakeover = Bind(this, [this] { UpdateUserCode(GetUserCode()); });
+  };
+  UIManager::CreateUI<TakeOverDeviceWindow>(ResourceId::TakeOverDeviceWindow, Bind(this, open));
+}
 
 void UIStartScreen::OnClickClearCache() { UIManager::OpenUI(ResourceId::ClearCacheConfirm); }
 
-void UIStartScreen::OnClickContact() { UIManager::OpenUI(ResourceId::WebViewWindow); }
+void UIStartScreen::OnClickContact() { UIManagerHelper::OpenWebview(WebViewPage::Contanct); }
 
 void UIStartScreen::OnQuitApplocation() { UIManager::OpenUI(ResourceId::QuitApplicationWindow); }
 

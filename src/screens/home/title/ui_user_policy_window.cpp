@@ -2,13 +2,13 @@
 
 #include "app/state/game_state_mgr.h"
 #include "model/account/user_model.h"
-#include "ui/framework/windows/ui_manager.h"
+#include "WEBVIEW_H"
 
 namespace fk {
 
 FK_COMPONENT(UIUserPolicyWindow, UIBase) { FK_HANDLERS(OnClickShowPolicy, OnClickAgree, OnClickDisagree); }
 
-void UIUserPolicyWindow::OnClickShowPolicy() { UIManager::OpenUI(ResourceId::WebViewWindow); }
+void UIUserPolicyWindow::OnClickShowPolicy() { UIManagerHelper::OpenWebview(WebViewPage::TermsOfService); }
 
 void UIUserPolicyWindow::OnClickAgree() {
   UserModel::GetModel()->RequestReadTerms(Bind(this, [this](const ResponseUserReadTermsData&) {

@@ -4,28 +4,20 @@
 
 namespace fk {
 
-// Opens the window, and ends when it has closed. One that fails to load, or is destroyed, never does.
-inline Routine ViewUICoroutine(ResourceId resourceId) {
-  const Flag closed;
-  UIManager::CreateUI(resourceId, Unowned([closed](UIBase* window) {
+// Opens the window, and calls back when it has closed. One that fails to load, or is destroyed, never does.
+inline void OpenUIThen(ResourceId resourceId, Action onClosed) {
+  UIManager::CreateUI(resourceId, Unowned([onClosed](UIBase* window) {
                         if (!window) return;
-                        window->OnClosedAction += closed.Setter();
+                        window->OnClosedAction += onClosed;
                         window->Open();
                       }));
+}
+
+// The same for a routine.
+inline Routine ViewUICoroutine(ResourceId resourceId) {
+  const Flag closed;
+  OpenUIThen(resourceId, closed.Setter());
   co_await closed;
-}
-
-// Asks for the window and ends a frame later, whether or not it has opened by then.
-inline Routine OpenUICoroutine(ResourceId resourceId) {
-  UIManager::OpenUI(resourceId);
-  co_await NextFrame();
-}
-
-// Closes a window and opens another in its place. One that is closing already leads nowhere else.
-inline void ReplaceWindow(UIBase& window, ResourceId next) {
-  if (window.IsClosing()) return;
-  window.Close();
-  UIManager::OpenUI(next);
 }
 
 }  // namespace fk
