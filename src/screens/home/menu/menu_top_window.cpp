@@ -1,8 +1,8 @@
 #include "screens/home/menu/menu_top_window.h"
 
 #include "screens/home/take_over/take_over_setting_window.h"
-#include "GOBACK_H"
-#include "WEBVIEW_H"
+#include "ui/framework/dialogs/confirm_goback_title_dialog.h"
+#include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {

@@ -4,7 +4,7 @@
 #include "model/account/take_over_model.h"
 #include "model/account/user_model.h"
 #include "screens/home/take_over/take_over_dialogs.h"
-#include "WEBVIEW_H"
+#include "ui/framework/web/ui_web_view_window.h"
 
 namespace fk {
 namespace {

@@ -5,7 +5,7 @@
 #include "model/storage/local_data_model.h"
 #include "screens/home/take_over/input_take_over_password_window.h"
 #include "screens/home/take_over/take_over_dialogs.h"
-#include "WEBVIEW_H"
+#include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {

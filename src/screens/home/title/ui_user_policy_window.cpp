@@ -2,7 +2,7 @@
 
 #include "app/state/game_state_mgr.h"
 #include "model/account/user_model.h"
-#include "WEBVIEW_H"
+#include "ui/framework/web/ui_web_view_window.h"
 
 namespace fk {
 

@@ -1,7 +1,7 @@
 #include "screens/shop/login_bonus/login_bonus_parts.h"
 
 #include "ui/framework/icons/ui_icon.h"
-#include "SOUND_H"
+#include "ui/framework/loading/sound_load_monitor.h"
 
 namespace fk {
 
