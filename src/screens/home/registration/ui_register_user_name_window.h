@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/client/api_callbacks.h"
+#include "ui/framework/dialogs/nickname_refusals.h"
 #include "ui/framework/windows/ui_base.h"
 
 namespace fk {
@@ -15,13 +15,14 @@ class UIRegisterUserNameWindow : public UIBase {
  private:
   void SetOkButtonEnabled() { m_okButton->SetInteractable(!m_nicknameInput->Value().empty()); }
   void RequestSetNickname();
-  static bool SetNicknameError(const ResponseDataBase* res);
+  bool SetNicknameError(const ResponseDataBase* res) { return m_refusals.Explain(res); }
 
   void OnChangeNicknameInput() { SetOkButtonEnabled(); }
   void OnClickOk() { RequestSetNickname(); }
 
   Ref<TextInput> m_nicknameInput;
   Ref<Button> m_okButton;
+  NicknameRefusals m_refusals;
 };
 
 }  // namespace fk

@@ -25,7 +25,9 @@ void OpenConfirmDialog(int category, int firstKey, Action onClickOkButton) {
 }
 
 void CompleteTakeoverDialog::Open(Action onClickOkButton) {
-  const std::string pattern = ReplaceAll(MasterText(CATEGORY_NUM, kFirstKey + 1), "/n", "\n");
+  constexpr std::string_view kLineBreak = "/n";
+  std::string pattern = MasterText(CATEGORY_NUM, kFirstKey + 1);
+  for (size_t at; (at = pattern.find(kLineBreak)) != pattern.npos;) pattern.replace(at, kLineBreak.size(), "\n");
   const std::string nickname = Label::Escape(UserModel::GetModel()->Self()->Nickname);
   OpenDialog(CATEGORY_NUM, kFirstKey, Format(pattern, nickname), std::move(onClickOkButton));
 }
