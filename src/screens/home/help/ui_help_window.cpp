@@ -20,7 +20,8 @@ void UIHelpWindow::Open() {
 void UIHelpWindow::InitPageIndex() {
   const std::vector<Node*> pages = m_centeringScript->GetNode()->Children();
   m_pageList.assign(pages.begin(), pages.end());
-  if (pages.size() != m_pageIndexSprites.size()) Logger::Error("ページインデクスのスプライト数がテクスチャー数と会いません");
+  if (pages.size() != m_pageIndexSprites.size())
+    Logger::Error("ページインデクスのスプライト数がテクスチャー数と会いません");
   if (!pages.empty()) WidgetExtensions::CenterInstantelyOn(m_centeringScript, pages.front());
 }
 

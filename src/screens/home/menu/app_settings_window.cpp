@@ -8,7 +8,9 @@
 namespace fk {
 namespace {
 
-float VolumeOf(const UITabContents& soundSwitch) { return soundSwitch.TabIndex() == 1 ? AppSettingsWindow::MAX_VOLUME : 0; }
+float VolumeOf(const UITabContents& soundSwitch) {
+  return soundSwitch.TabIndex() == 1 ? AppSettingsWindow::MAX_VOLUME : 0;
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ constexpr int kFirstKey = 1;
 void OpenDialog(int category, int firstKey, std::string message, Action onClosed) {
   const auto open = [=](UICommonWindow* window) {
     if (!window) return;
-    window->OpenConfirmWindow(MasterText(category, firstKey), message, MasterText(category, firstKey + 2), onClosed, false);
+    window->OpenConfirmWindow(MasterText(category, firstKey), message, MasterText(category, firstKey + 2), onClosed,
+                              false);
   };
   UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow, Unowned(open));
 }

@@ -6,8 +6,8 @@
 #include "model/account/user_model.h"
 #include "model/storage/local_data_model.h"
 #include "screens/home/take_over/take_over_device_window.h"
-#include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/text/text_setter.h"
+#include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {

@@ -128,7 +128,8 @@ void LoginBonusWindow::CreateEffectTask() {
   m_effectTask.AddTask("報酬表示前ウェイト", Pause(m_waitBeforeRewardDialog));
   m_effectTask.AddTask("通常ログイン報酬獲得", RewardPopupTask(bonuses->GetNormalLoginBonusRewards(), kNormalMessage));
   if (isStreakDue) {
-    m_effectTask.AddTask("連続ログイン報酬獲得", RewardPopupTask(bonuses->GetStreakLoginBonusRewards(), kStreakMessage));
+    m_effectTask.AddTask("連続ログイン報酬獲得",
+                         RewardPopupTask(bonuses->GetStreakLoginBonusRewards(), kStreakMessage));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/dialogs/nickname_refusals.h"
 #include "ui/framework/dialogs/edit_user_name_base.h"
+#include "ui/framework/dialogs/nickname_refusals.h"
 
 namespace fk {
 

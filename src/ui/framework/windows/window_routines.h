@@ -20,4 +20,17 @@ inline Routine ViewUICoroutine(ResourceId resourceId) {
   co_await closed;
 }
 
+// Asks for the window and ends a frame later, whether or not it has opened by then.
+inline Routine OpenUICoroutine(ResourceId resourceId) {
+  UIManager::OpenUI(resourceId);
+  co_await NextFrame();
+}
+
+// Closes a window and opens another in its place. One that is closing already leads nowhere else.
+inline void ReplaceWindow(UIBase& window, ResourceId next) {
+  if (window.IsClosing()) return;
+  window.Close();
+  UIManager::OpenUI(next);
+}
+
 }  // namespace fk
