@@ -1,12 +1,17 @@
 #include "field/tutorial/filter_tutorial_mask.h"
 
 #include "app/widgets/widget_extensions.h"
+#include "field/board/cell_view_panel.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 
 FK_COMPONENT(MaskShade, Widget) { FK_FIELDS(m_clearMargin, m_feather); }
 FK_COMPONENT(FilterTutorialMask, UIBase) { FK_FIELDS(m_maskSprite); }
+
+Vec2 CellRatePosition(CellId cellId) {
+  return WidgetExtensions::ToWidgetPos(CellViewPanel::instance()->GetCell(cellId)->GetNode()->WorldPosition());
+}
 
 // Spokes fan out from the hole's corners: clear at first, then fading in, then solid to beyond the screen.
 void MaskShade::Draw(Canvas& canvas) {
@@ -57,6 +62,11 @@ void FilterTutorialMask::OnEnable() {
 void FilterTutorialMask::CreateArea(Vec2 origin, Vec2 size) {
   areaMgr.AddArea(origin, size);
   if (areaMgr.areas.size() > MASK_MAX) Logger::Error("対応可能のマスクエリア数が超えています!");
+}
+
+void FilterTutorialMask::CreateAreaAtCell(CellId cellIndex, uint32_t cellSize) {
+  const float side = CellViewPanel::instance()->cellSize() * cellSize;
+  CreateArea(CellRatePosition(cellIndex), side / WidgetExtensions::screenSize());
 }
 
 void FilterTutorialMask::Display(bool isInvisible) {

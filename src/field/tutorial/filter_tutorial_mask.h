@@ -6,6 +6,9 @@
 
 namespace fk {
 
+// The centre of one of the field's cells, in rates of the screen.
+Vec2 CellRatePosition(CellId cellId);
+
 // A shade over its whole rectangle but for one soft-edged hole.
 class MaskShade : public Widget {
   FK_TYPE(MaskShade);

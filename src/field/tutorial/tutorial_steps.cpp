@@ -23,6 +23,11 @@ FilterMaskTutorialState::FilterMaskTutorialState(Vec2 origin, Vec2 size, bool is
         mask.CreateArea(WidgetExtensions::ToRatePos(origin), WidgetExtensions::ToRateSize(size));
       })) {}
 
+FilterMaskTutorialState::FilterMaskTutorialState(CellId cellId, uint32_t cellSize, bool isInvisible, bool isWait)
+    : m_isInvisible(isInvisible),
+      m_isWait(isWait),
+      m_cutHole(Unowned([=](FilterTutorialMask& mask) { mask.CreateAreaAtCell(cellId, cellSize); })) {}
+
 void FilterMaskTutorialState::Begin() {
   if (!m_isAllScreen) return FilterTutorialMask::Uncover();
   FilterTutorialMask::Cover(m_isInvisible, m_cutHole);
@@ -98,6 +103,7 @@ void DialogTutorialState::GiveUp(const std::string& error) {
 void TouchAssistIconTutorialState::Begin() {
   std::vector<Vec2> path;
   for (const Vec2& point : m_movePath) path.push_back(WidgetExtensions::ToRatePos(point));
+  for (const CellId cell : m_cellIds) path.push_back(CellRatePosition(cell));
   TouchHelperIconMgr::instance()->Play(m_mode, path, m_duration);
   if (!path.empty()) Log::Info("指反転位置Begin : " + MonoExtensions::ToShortString(path.front()));
 }
