@@ -7,6 +7,8 @@
 #include "field/board/route.h"
 #include "field/monsters/field_monster_view_panel.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
+#include "field/tutorial/filter_tutorial_mask.h"
+#include "field/tutorial/ui_tutorial_dialog.h"
 #include "tools/drive/finger.h"
 
 namespace fk::drive {
@@ -67,6 +69,16 @@ Path Approach(const CellTest& isGoal) {
   return path;
 }
 
+// The cell's place, once no lesson's mask lies over it.
+Vec2 AwaitPlaceOf(Playground& play, Vec2 cell) {
+  const auto isUnmasked = [cell] {
+    const Node* hit = Global<Input>().Raycast(PlaceOf(cell));
+    return !hit || !(hit->GetInParents<FilterTutorialMask>() || hit->GetInParents<UITutorialDialog>());
+  };
+  play.RunUntil(isUnmasked, "the lesson to free that cell");
+  return PlaceOf(cell);
+}
+
 Path Encircle(Vec2 start, Vec2 enemy) {
   const auto isOnRing = [&](Vec2 cell) { return std::ranges::count(kRing, cell - enemy) > 0; };
   Path path = Search(start, isOnRing, IsFree);
@@ -79,11 +91,11 @@ Path Encircle(Vec2 start, Vec2 enemy) {
 
 }  // namespace
 
-void TapCell(Playground& play, Vec2 cell) { Tap(play, PlaceOf(cell)); }
+void TapCell(Playground& play, Vec2 cell) { Tap(play, AwaitPlaceOf(play, cell)); }
 
 void DrawRoute(Playground& play, const Path& path) {
   play.RunUntil([&] { return MayAct(MonsterOn(path.at(0))); }, "a monster of the player's that may act there");
-  FingerDown(play, PlaceOf(path[0]));
+  FingerDown(play, AwaitPlaceOf(play, path[0]));
   for (const Vec2& cell : path) FingerMove(play, PlaceOf(cell));
 }
 

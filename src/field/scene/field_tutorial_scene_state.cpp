@@ -89,12 +89,12 @@ std::vector<Routine> FieldTutorialSceneState::GetInitSequence() {
 Routine FieldTutorialSceneState::SimulateJoiningRoom() {
   Flag joined;
   BattleServerMgr::ConnectToField("", Bind(this, [this, joined](const RoomInResponse& room) {
-    m_cellViewPanel->OnJoinRoom(room);
-    Monsters()->OnJoinRoom(room);
-    m_treasureViewPanel->OnJoinRoom(room);
-    RegisterBattleServerCallbacks();
-    joined.Set();
-  }));
+                                    m_cellViewPanel->OnJoinRoom(room);
+                                    Monsters()->OnJoinRoom(room);
+                                    m_treasureViewPanel->OnJoinRoom(room);
+                                    RegisterBattleServerCallbacks();
+                                    joined.Set();
+                                  }));
   co_await joined;
 }
 

@@ -10,7 +10,7 @@
 #include "field/tutorial/tutorial_settings.h"
 #include "model/monster/monster_model.h"
 #include "screens/monster/field_box/ui_field_monster_box.h"
-#include "screens/monster/field_box/ui_field_monster_box_icon.h"
+#include "ui/framework/icons/ui_field_monster_box_icon.h"
 
 namespace fk {
 namespace {
@@ -78,7 +78,7 @@ void MonsterMoveTutorialState::OnWrongMove(uint32_t monsterId) {
   m_isFail = true;
   Broadcasts().onMove -= this;
   if (FieldMonsterView* view = FieldMonsterViewPanel::instance()->GetMonsterForId(monsterId)) view->route->Reset();
-  TerritoryMgr::RemoveAll();
+  TerritoryMgr::instance()->RemoveAll();
 }
 
 void NormalBattleTutorialState::Begin() {

@@ -38,7 +38,8 @@ class UserMonsterPlacementTutorialState : public ITutorialState {
 // Places one of the opponents that the tutorial's field settings list.
 class NpcPlacementTutorialState : public ITutorialState {
  public:
-  NpcPlacementTutorialState(int npcMonsterIndex, CellId cellId) : m_npcMonsterIndex(npcMonsterIndex), m_cellId(cellId) {}
+  NpcPlacementTutorialState(int npcMonsterIndex, CellId cellId)
+      : m_npcMonsterIndex(npcMonsterIndex), m_cellId(cellId) {}
   void Begin() override;
 
  private:

@@ -67,7 +67,10 @@ void UIFieldMonsterBox::UpdateList(bool isResetPosition) {
   const MonsterModelInfoList monsters = GetDispMonsters();
   const auto wire = [this](UIFieldMonsterBoxIcon& icon) {
     icon.OnPress += Bind(this, &UIFieldMonsterBox::OnPressMonster);
-    icon.OnLongPress += [](UIFieldMonsterBoxIcon* pressed) { UIMonsterStatus::Show(pressed->MonsterInfo()); };
+    icon.OnLongPress += [](UIFieldMonsterBoxIcon* pressed) {
+      // Under a lesson's mask the status could never be closed.
+      if (!BattleServerMgr::isTutorial()) UIMonsterStatus::Show(pressed->MonsterInfo());
+    };
   };
   const auto show = [](UIFieldMonsterBoxIcon& icon, const MonsterModelInfoPtr& monster) {
     icon.SetIcon(monster, UserModel::GetModel()->Self()->InfluenceId);
