@@ -15,10 +15,14 @@
 #include "field/presentation/effects/effect_mgr.h"
 #include "model/account/user_model.h"
 #include "model/master/monster_master_model.h"
+#include "screens/monster/status/ui_monster_status.h"
 
 namespace fk {
 
-FK_COMPONENT(FieldMonsterView, Component) { FK_FIELDS(rigModel, m_drawOrder); }
+FK_COMPONENT(FieldMonsterView, Component) {
+  FK_FIELDS(rigModel, m_drawOrder);
+  FK_HANDLERS(OnLongPressMonster);
+}
 
 FieldMonsterView::FieldMonsterView() = default;
 FieldMonsterView::~FieldMonsterView() = default;
@@ -175,6 +179,10 @@ bool FieldMonsterView::CanDrawRoute() const {
 }
 
 bool FieldMonsterView::IsIdle() const { return !IsActionLocked() && CanDrawRoute() && !route->IsRouteLengthValid(); }
+
+void FieldMonsterView::OnLongPressMonster() {
+  if (info && !BattleServerMgr::isTutorial()) UIMonsterStatus::Show(*info);
+}
 
 void FieldMonsterView::OnPress(bool isPressed) { m_cellInput->OnPress(isPressed); }
 

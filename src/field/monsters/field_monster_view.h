@@ -118,6 +118,7 @@ class FieldMonsterView : public Component, public PointerHandler {
   void DisplaySkillActivatedEffect(Action onDone = {});
   void DisplayLevelUpEffect();
   void PlayGetCoinEffect(Vec2 spawnPosition);
+  void OnLongPressMonster();
 
   // Null while the view is in the pool.
   std::shared_ptr<MonsterInfo> info;

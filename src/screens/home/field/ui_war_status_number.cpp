@@ -58,6 +58,7 @@ void UIWarStatusNumber::OnCreate() {
     m_nums.emplace_back(Digits()[i]->GetNode());
   }
   m_nums.emplace_back(m_percSprite->GetNode());
+  m_percOffset = m_percSprite->GetNode()->Position() - m_digitPositions.front();
 }
 
 void UIWarStatusNumber::Init(eInfluenceType inf) {
@@ -81,6 +82,7 @@ void UIWarStatusNumber::UpdateSprites(int cellCnt) {
     const size_t missing = m_digitPositions.size() - percent.size();
     digit->GetNode()->SetPosition((m_digitPositions[i] + m_digitPositions[i + missing]) / 2.f);
   }
+  m_percSprite->GetNode()->SetPosition(m_digit0Sprite->GetNode()->Position() + m_percOffset);
 }
 
 void UIWarStatusNumber::PlayWinningAnim(bool isEnabled) {

@@ -49,6 +49,8 @@ class UIWarStatusNumber : public Component {
   Ref<Sprite> m_digit0Sprite, m_digit00Sprite, m_digit000Sprite, m_percSprite, m_emblemSprite;
   // Of the ones, tens and hundreds, as laid out.
   std::array<Vec2, 3> m_digitPositions;
+  // From the ones, which the percent sign follows.
+  Vec2 m_percOffset;
   std::vector<WarStatusNumberTween> m_nums;
   std::string m_spritePrefix;
   int m_cellCnt = 0;
