@@ -1,0 +1,89 @@
+#include <fstream>
+
+#include "screens/home/tiles/tile_texture_manager.h"
+#include "screens/home/tiles/ui_map_tile.h"
+#include "screens/home/tiles/ui_map_viewer.h"
+#include "tests/support/game_test.h"
+
+namespace fk {
+namespace {
+
+class MapTilesTest : public GameTest {
+ protected:
+  static constexpr TileId kTile{17, 116423, 51613};
+
+  void SetUp() override { SignIn(); }
+
+  TexturePtr Load(TileId tile = kTile) {
+    std::optional<TexturePtr> texture;
+    TileTextureManager::instance()->LoadTileTexture(tile.Zoom, tile.X, tile.Y,
+                                                    Unowned([&](TexturePtr loaded) { texture = loaded; }));
+    RunUntil([&] { return texture.has_value(); });
+    return *texture;
+  }
+
+  static UIMapViewer* MakeViewer() {
+    return Template::Parse(R"(<use piece="map_viewer"/>)")->Instantiate<UIMapViewer>();
+  }
+  static std::vector<UIMapTile*> TilesOf(UIMapViewer* viewer) { return viewer->GetNode()->GetAllInChildren<UIMapTile>(); }
+  int Downloads() { return m_play.Server().RequestCount("/17/"); }
+  int Creations() { return m_play.Server().RequestCount("/map/create"); }
+};
+
+TEST_F(MapTilesTest, AMissingTileIsCreatedAndThenComesFromMemoryOrItsFile) {
+  const TexturePtr texture = Load();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(Load(), texture);
+  EXPECT_EQ(Creations(), 1);
+  EXPECT_EQ(Downloads(), 2);
+
+  Play("restart");
+  m_play.Client();
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(Downloads(), 2);
+
+  const auto file = TileTextureManager::BannerDirPath() / kTile.FileName();
+  std::string start(4, ' ');
+  std::ifstream(file).read(start.data(), start.size());
+  EXPECT_NE(start, "\x89PNG");
+  std::ofstream(file) << "damaged";
+  Play("restart");
+  m_play.Client();
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(Downloads(), 3);
+}
+
+TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
+  Play("server refuse /map/create 10001");
+  EXPECT_FALSE(Load());
+  EXPECT_FALSE(UIManager::GetCacheUI(ResourceId::ConnectionErrorWindow));
+  EXPECT_FALSE(Load({17, 0, 5}));
+  EXPECT_EQ(Downloads(), 1);
+  EXPECT_TRUE(Load());
+}
+
+TEST_F(MapTilesTest, TheViewerCoversItsViewOnceAndTilesRetry) {
+  struct Case {
+    int zoom;
+    float metres, scale;
+    std::size_t tiles;
+  };
+  Play("server refuse /map/create 10001 4");
+  for (const Case& view : {Case{17, 900, 1.2245f, 15}, Case{18, 180, 3.0613f, 6}}) {
+    UIMapViewer* viewer = MakeViewer();
+    for (int twice = 0; twice < 2; ++twice) viewer->DisplayMap(view.zoom, 139.7671f, 35.6812f, view.metres);
+    EXPECT_NEAR(viewer->MapScale(), view.scale, 0.001f);
+    ASSERT_EQ(TilesOf(viewer).size(), view.tiles);
+
+    Rect covered;
+    for (UIMapTile* tile : TilesOf(viewer)) {
+      const auto* picture = tile->GetNode()->Get<TextureView>();
+      RunUntil([&] { return picture->GetTexture() != nullptr; });
+      covered = covered.Union(picture->WorldRect());
+    }
+    EXPECT_EQ(covered.Union(Rect::Around({}, kScreenSize)), covered);
+  }
+}
+
+}  // namespace
+}  // namespace fk
