@@ -54,7 +54,7 @@ TEST_F(MapTilesTest, AMissingTileIsCreatedAndThenComesFromMemoryOrItsFile) {
 }
 
 TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
-  Play("server refuse /map/create 10001");
+  Play("server refuse /map/create 10001 1");
   EXPECT_FALSE(Load());
   EXPECT_FALSE(UIManager::GetCacheUI(ResourceId::ConnectionErrorWindow));
   EXPECT_FALSE(Load({17, 0, 5}));
