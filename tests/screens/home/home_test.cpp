@@ -28,7 +28,8 @@ TEST_F(HomeTest, TheHeaderCountsToEachNewBalance) {
   pay(99'999'999);
   Play("wait gone Difference\nexpect text Coins/Value 99,999,999");
 
-  for (const auto& [count, step] : {std::pair{99, "expect text Badge 99"}, {100, "expect text Badge !"}, {0, "wait gone Badge"}}) {
+  for (const auto& [count, step] :
+       {std::pair{99, "expect text Badge 99"}, {100, "expect text Badge !"}, {0, "wait gone Badge"}}) {
     PresentModel::GetModel()->SetUnreceivedPresentNum(count);
     Play(step);
   }

@@ -25,7 +25,9 @@ class MapTilesTest : public GameTest {
   static UIMapViewer* MakeViewer() {
     return Template::Parse(R"(<use piece="map_viewer"/>)")->Instantiate<UIMapViewer>();
   }
-  static std::vector<UIMapTile*> TilesOf(UIMapViewer* viewer) { return viewer->GetNode()->GetAllInChildren<UIMapTile>(); }
+  static std::vector<UIMapTile*> TilesOf(UIMapViewer* viewer) {
+    return viewer->GetNode()->GetAllInChildren<UIMapTile>();
+  }
   int Downloads() { return m_play.Server().RequestCount("/17/"); }
   int Creations() { return m_play.Server().RequestCount("/map/create"); }
 };

@@ -7,6 +7,7 @@
 #include "model/account/user_model.h"
 #include "model/monster/game_timer.h"
 #include "screens/home/frame/balance_counter.h"
+#include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
@@ -74,8 +75,8 @@ void UIHeader::UnloadSFX() {
 }
 
 void UIHeader::OnClickPresent() { UIManager::OpenUI(ResourceId::PresentBox); }
-void UIHeader::OnClickRanking() {}
-void UIHeader::OnClickNotice() {}
+void UIHeader::OnClickRanking() { UIManagerHelper::OpenWebview(WebViewPage::Ranking); }
+void UIHeader::OnClickNotice() { UIManagerHelper::OpenWebview(WebViewPage::Notice); }
 void UIHeader::OnClickColorStonePlus() { GameStateMgr::instance()->ChangeScene(Define::Scene::SHOP); }
 
 }  // namespace fk

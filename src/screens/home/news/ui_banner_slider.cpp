@@ -2,7 +2,7 @@
 
 #include "screens/home/news/display_period.h"
 #include "screens/home/news/ui_banner.h"
-#include "ui/framework/windows/ui_manager.h"
+#include "ui/framework/web/ui_web_view_window.h"
 
 namespace fk {
 
@@ -77,6 +77,8 @@ void UIBannerSlider::AnimationBanner(UIBanner* currentBanner, UIBanner* targetBa
   m_animationFinishTime = Time::Real() + m_slideAnimationDuring;
 }
 
-void UIBannerSlider::OnSelectBanner(const BannerData&) {}
+void UIBannerSlider::OnSelectBanner(const BannerData& bannerData) {
+  UIManagerHelper::OpenWebview(bannerData.DetailUrl);
+}
 
 }  // namespace fk

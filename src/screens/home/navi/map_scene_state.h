@@ -1,0 +1,19 @@
+#pragma once
+
+#include "field/tutorial/tutorial_scene_state.h"
+
+namespace fk {
+
+// Enters the map scene, and gives the lesson on capturing an area.
+class MapSceneState : public TutorialSceneState {
+ public:
+  static constexpr float WAIT_BUILD_UI_TIME = 0.5f;
+
+  void OnEnter() override;
+
+ private:
+  void SetTutorialStates() override;
+  Routine InitializeSeq();
+};
+
+}  // namespace fk
