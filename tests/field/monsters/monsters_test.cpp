@@ -1,0 +1,223 @@
+#include "field/board/route.h"
+#include "field/board/territory_mgr.h"
+#include "field/monsters/states/monster_versus_state.h"
+#include "field/monsters/states/monster_walking_state.h"
+#include "field/presentation/effects/number_effect.h"
+#include "tests/field/field_test.h"
+
+namespace fk {
+namespace {
+
+using enum eInfluenceType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// The broadcasts are the test's own, so that it decides what arrives in the middle of what.
+class MonstersTest : public FieldTest {
+ protected:
+  void SetUp() override {
+    EnterEmpty();
+    a = Put({2, 4}, eBLUE);
+    d = Put({3, 4}, eGREEN);
+  }
+
+  static MonsterInfo With(const FieldMonsterView* view, uint32_t hp, uint32_t level = 1) {
+    MonsterInfo record = *view->info;
+    record.Hp = hp;
+    record.Level = level;
+    return record;
+  }
+  static void Fight(MonsterInfo attacker, MonsterInfo defender, std::vector<uint32_t> hits, std::vector<uint32_t> answers) {
+    Monsters().OnNormalBattleBcast({{{.Atkmonster = attacker,
+                                      .Defmonster = defender,
+                                      .Damagefromattacker = std::move(hits),
+                                      .Damagefromdefender = std::move(answers)}}});
+  }
+  static void Move(const FieldMonsterView* view, CellId to) {
+    const MonsterInfo& info = *view->info;
+    Monsters().OnMonsterMoveBcast({{{.User = {info.Userid, info.Influence},
+                                     .Monsterid = info.Monsterid,
+                                     .Tocellid = to,
+                                     .Fromcellid = info.Cellid,
+                                     .Endcellid = to}}});
+  }
+  // Round the defender's cell.
+  void Surround(std::vector<MonsterInfo> attackers, std::vector<MonsterInfo> defenders, std::vector<uint32_t> damages) {
+    Monsters().OnCombinedBattleBcast({{{.Initiateuserid = kStranger,
+                                        .Initiatemonsterid = a->info->Monsterid,
+                                        .Initiateuserinfluence = eBLUE,
+                                        .Damagelist = std::move(damages),
+                                        .Atkmonsters = std::move(attackers),
+                                        .Defmonsters = std::move(defenders),
+                                        .Atkcells = {23, 24, 25, 32, 39, 38, 37, 30},
+                                        .Defcells = {31}}}});
+  }
+
+  // The damage or heal amounts that are on the screen.
+  static std::vector<int> Numbers() {
+    std::vector<int> numbers;
+    for (const Node* node : drive::ActiveNodes()) {
+      if (!node->Get<NumberEffect>()) continue;
+      std::map<float, char> digits;
+      for (const Sprite* sprite : node->GetAllInChildren<Sprite>()) {
+        if (sprite->IsActiveAndEnabled()) digits[sprite->GetNode()->Position().x] = sprite->SpriteName().back();
+      }
+      int& number = numbers.emplace_back();
+      for (const auto& [x, digit] : digits) number = number * 10 + digit - '0';
+    }
+    return numbers;
+  }
+  static size_t LevelUps() {
+    return std::ranges::count_if(drive::ActiveNodes(), [](const Node* node) {
+      return node->Parent() && node->Parent()->Name() == "LevelUpRigEffectPanel";
+    });
+  }
+  void AwaitIdle(const FieldMonsterView* view) {
+    RunUntil([view] { return view->idleState->isActive(); });
+  }
+
+  FieldMonsterView* a = nullptr;
+  FieldMonsterView* d = nullptr;
+};
+
+TEST_F(MonstersTest, ABattleIsPlayedHitByHitAndLocksTheAttacker) {
+  MonsterInfo attacker = With(a, 93);
+  attacker.Usedskill = true;
+  Fight(attacker, With(d, 50), {30, 20}, {7});
+  EXPECT_EQ(d->ui->hp(), 100);
+  RunUntil([&] { return d->ui->hp() == 70; });
+  RunUntil([&] { return d->ui->hp() == 50; });
+  EXPECT_EQ(a->ui->hp(), 100);
+  AwaitIdle(a);
+  EXPECT_THAT(Numbers(), UnorderedElementsAre(30, 20, 7));
+  EXPECT_EQ(a->ui->hp(), 93);
+  EXPECT_TRUE(a->IsActionLocked());
+  EXPECT_TRUE(d->idleState->isActive());
+  EXPECT_FALSE(d->IsActionLocked());
+  RunUntil([&] { return !a->IsActionLocked(); });
+}
+
+TEST_F(MonstersTest, AMoveCutsABattleShortAndIsStillWalked) {
+  Fight(With(a, 93), With(d, 50), {30, 20}, {7});
+  const Vec2 start = a->Position();
+  Move(a, 23);
+  EXPECT_THAT(Numbers(), UnorderedElementsAre(30, 20, 7));
+  EXPECT_TRUE(a->walkingState->isActive());
+  EXPECT_TRUE(d->idleState->isActive());
+  EXPECT_EQ(a->Position(), start);
+  AwaitIdle(a);
+  EXPECT_EQ(a->Position(), Cells().GetScreenPos(CellId(23)));
+  m_play.RunSeconds(1);
+  EXPECT_EQ(d->ui->hp(), 50);
+}
+
+TEST_F(MonstersTest, ACancelledBattleShowsTheDefendersLevelUpOnce) {
+  Fight(With(a, 0), With(d, 100, 2), {10}, {100});
+  Move(d, 32);
+  EXPECT_EQ(LevelUps(), 1);
+  EXPECT_TRUE(a->IsDead_State());
+}
+
+TEST_F(MonstersTest, ValuesThatFellAreNoGain) {
+  Fight(With(a, 100, 0), With(d, 0), {}, {});
+  EXPECT_EQ(LevelUps(), 0);
+  EXPECT_TRUE(d->IsDead_State());  // not taken back into the battle, which was over at once
+  EXPECT_TRUE(a->idleState->isActive());
+  Monsters().OnUseItem({{{.Monster = With(a, 60)}}});
+  EXPECT_THAT(Numbers(), ElementsAre(0));
+}
+
+TEST_F(MonstersTest, NobodyWaitsForAMonsterThatIsMissingOrUnseen) {
+  MonsterInfo unseen = With(a, 100);
+  unseen.Monsterid = 1;
+  m_play.AllowError("通常戦闘レスポンスは防御側が見つからない");
+  Fight(unseen, With(d, 80), {20}, {1});
+  EXPECT_EQ(d->ui->hp(), 80);
+  EXPECT_TRUE(d->idleState->isActive());
+
+  unseen.Mstmonstersid = unseen.Skillid = 0;
+  unseen.Usedskill = true;
+  Monsters().Spawn(unseen);
+  Fight(unseen, With(d, 60), {20}, {1});
+  AwaitIdle(d);
+  EXPECT_EQ(d->ui->hp(), 60);
+
+  Fight(With(a, 99), With(d, 40), {20}, {1});
+  Monsters().Despawn(a);
+  EXPECT_TRUE(d->idleState->isActive());
+  EXPECT_EQ(d->ui->hp(), 40);
+}
+
+TEST_F(MonstersTest, AReturnedViewCarriesNothingOverToItsNextMonster) {
+  const std::function<void()> pasts[] = {
+      [&] { d->GetKilled(nullptr); },
+      [&] { Monsters().OnMonsterComeHomeBcast(d); },
+      [&] { Fight(With(d, 0), With(a, 90), {10}, {100}); },
+      [&] { Move(d, 32); },
+  };
+  // The views of the room's own monsters are in the pool too.
+  for (CellId cell = 0; cell < 3; ++cell) Put(Vec2(cell, 0), eBLACK);
+  for (const auto& past : pasts) {
+    const MonsterInfo next = *d->info;
+    past();
+    m_play.RunSeconds(0.1);
+    Monsters().Despawn(d);
+    ASSERT_EQ(Monsters().Spawn(next), d);
+    m_play.RunSeconds(3);
+    ASSERT_TRUE(d->IsInteractable() && d->idleState->isActive());
+    EXPECT_EQ(d->Position(), Cells().GetScreenPos(next.Cellid));
+    EXPECT_EQ(d->ui->hp(), 100);
+    EXPECT_EQ(d->rigModel->GetMatBlock().tint, Color::White());
+    EXPECT_EQ(d->rigModel->GetNode()->Scale(), Vec2(1));
+  }
+
+  int loads = 0;
+  Monsters().Despawn(Monsters().Spawn({.Monsterid = 1, .Mstmonstersid = 1200011}, Unowned([&](auto*) { ++loads; })));
+  m_play.RunSeconds(1);
+  EXPECT_EQ(loads, 0);
+}
+
+TEST_F(MonstersTest, ACombinedBattleFindsItsMonstersByIdAndTakesTheCells) {
+  FieldMonsterView* second = Put({3, 4}, eGREEN);
+  Surround({With(a, 100)}, {With(second, 0)}, {120, 80});
+  EXPECT_TRUE(TerritoryMgr::instance()->IsCellInsideTerritory({3, 4}));
+  AwaitIdle(a);
+  EXPECT_THAT(Numbers(), UnorderedElementsAre(120, 80));
+  EXPECT_TRUE(second->IsDead_State());
+  EXPECT_TRUE(d->IsInteractable());
+  EXPECT_EQ(Cells().GetCell(CellId(31))->influenceId(), eBLUE);
+  EXPECT_FALSE(TerritoryMgr::instance()->IsCellInsideTerritory({3, 4}));
+
+  Surround({}, {With(d, 0)}, {100});
+  EXPECT_THAT(Monsters().groupBattles, IsEmpty());
+  EXPECT_TRUE(d->IsDead_State());
+}
+
+TEST_F(MonstersTest, AnAttackThatFollowsACancelledOneLands) {
+  Surround({With(a, 100)}, {With(d, 70)}, {30});
+  Fight(With(a, 99), With(d, 50), {20}, {1});
+  AwaitIdle(a);
+  EXPECT_EQ(d->ui->hp(), 50);
+}
+
+TEST_F(MonstersTest, ALockedMonsterThatIsCalledHomeStays) {
+  FieldMonsterView* own = Put({5, 7}, eRED);
+  own->BeginActionLock();
+  Monsters().OnComeHome(own);
+  EXPECT_TRUE(own->IsInteractable());
+}
+
+TEST_F(MonstersTest, ARefusedCombinedBattleFreesTheMonster) {
+  FieldMonsterView* own = Put({0, 0}, eRED);
+  Play("route hold 0,0 2,0 2,2 0,2 0,1");
+  own->route->End();
+  // The last step of that route arrives; the server, which knows no such monster, refuses its battle.
+  own->info->Cellid = 14;
+  Move(own, 7);
+  RunUntil([&] { return own->IsIdle(); });
+  EXPECT_THAT(TerritoryMgr::instance()->Get(*own->info), IsEmpty());
+}
+
+}  // namespace
+}  // namespace fk
