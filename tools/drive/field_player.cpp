@@ -103,6 +103,11 @@ Vec2 FreeCellNear(Vec2 cell) { return Search(cell, IsFree, IsOnGrid).back(); }
 
 Path PlanAttack() { return Approach(HoldsEnemy); }
 
+Path PlanDuel() {
+  return Approach(
+      [](Vec2 cell) { return HoldsEnemy(cell) && MonsterOn(cell)->info->Influence != eInfluenceType::eBLACK; });
+}
+
 Path PlanFetch() {
   const auto treasures = TreasureViewPanel::instance()->GetNode()->GetAllInChildren<TreasureView>();
   return Approach([&](Vec2 cell) {

@@ -18,9 +18,11 @@ void DrawRoute(Playground& play, const Path& path);
 Vec2 FreeCellNear(Vec2 cell);
 
 // Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of
-// reach, the first two lead towards it.
+// reach, the first three lead towards it.
 Path PlanAttack();
 Path PlanFetch();
+// Against another player's monster.
+Path PlanDuel();
 // Over an ally to the free cell behind it.
 Path PlanChain();
 // Round an enemy.

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/platform/files.h"
+#include "tools/drive/peer.h"
 #include "tools/drive/scenario.h"
 #include "tools/drive/screen.h"
 
@@ -12,6 +13,7 @@ int Play(const std::filesystem::path& file, const PlaygroundOptions& options) {
   Playground playground(options);
   try {
     PlayFile(playground, file);
+    if (playground.peer) playground.peer->Dismiss();
     playground.StopClient();
     return 0;
   } catch (const Failure& failure) {
@@ -25,6 +27,14 @@ int Play(const std::filesystem::path& file, const PlaygroundOptions& options) {
   return 1;
 }
 
+int PlayAsGuest(const PlaygroundOptions& options) {
+  Playground playground(options);
+  playground.peer = std::make_unique<Peer>(playground);
+  playground.peer->Serve();
+  playground.StopClient();
+  return 0;
+}
+
 }  // namespace
 }  // namespace fk::drive
 
@@ -32,17 +42,22 @@ int main(int argc, char** argv) {
   std::filesystem::path file;
   fk::drive::PlaygroundOptions options;
   CLI::App app("Plays a scenario against the real client and a fresh local server");
-  app.add_option("FILE", file, "The scenario")->required()->check(CLI::ExistingFile);
+  CLI::Option* scenario = app.add_option("FILE", file, "The scenario")->check(CLI::ExistingFile);
   app.add_option("--out", options.outDir, "Where screenshots and dumps go")->type_name("DIR");
   app.add_option("--seed", options.seed, "For the dice of client and server");
   app.add_flag("--visible", options.isVisible, "Play in a window, at normal speed");
   app.add_flag("--log", options.isVerbose, "Write the game's log to standard error");
+  // How a scenario starts its other player.
+  app.add_option("--guest-of", options.hostSettingsFile)->group("");
+  app.add_option("--wall-time", options.wallTime)->group("");
   app.footer(
       "Steps, one a line. X Y are pixels from the top left of 640 by 1136. In a PATH such as Header/Coins each name\n"
       "lies anywhere below the one before; Name#2 is the second of that name, and \"=Words\" a label that reads so.\n" +
       fk::drive::DescribeSteps());
   CLI11_PARSE(app, argc, argv);
   try {
+    if (!options.hostSettingsFile.empty()) return fk::drive::PlayAsGuest(options);
+    if (!*scenario) return app.exit(CLI::RequiredError("FILE"));
     return fk::drive::Play(file, options);
   } catch (const std::exception& error) {
     std::cerr << "fieldkin-drive: " << error.what() << '\n';

@@ -4,34 +4,39 @@
 
 #include "engine/api.h"
 #include "model/storage/local_data_model.h"
+#include "tools/drive/peer.h"
 #include "tools/drive/screen.h"
 
 namespace fk::drive {
 namespace {
 
-// Noon on 1 June 2026, in a time zone that is UTC.
-constexpr double kFirstWallTime = 1780315200;
 constexpr int kFramesBetweenScreenChecks = 60;
 // A virtual clock stands still for ever if a reply never comes.
 constexpr std::chrono::seconds kLongestHold(120);
 
 }  // namespace
 
-Playground::Playground(PlaygroundOptions options)
-    : m_options(std::move(options)),
-      m_wallTime(kFirstWallTime),
-      m_server({.dataDir = Folder() / "server",
-                .seed = m_options.seed,
-                .clock = [this] { return m_wallTime.load(); },
-                .utcOffset = 0}) {
+Playground::Playground(PlaygroundOptions options) : m_options(std::move(options)), m_wallTime(m_options.wallTime) {
   std::signal(SIGPIPE, SIG_IGN);
-  nextStart.settingsFile = m_server.ClientSettingsFile();
+  if (m_options.hostSettingsFile.empty()) {
+    m_server.emplace(server::ServerOptions{.dataDir = Folder() / "server",
+                                           .seed = m_options.seed,
+                                           .clock = [this] { return m_wallTime.load(); },
+                                           .utcOffset = 0});
+  }
+  nextStart.settingsFile = m_server ? m_server->ClientSettingsFile() : m_options.hostSettingsFile;
   nextStart.dataDir = Folder() / "device";
   nextStart.enablesLogger = true;
   nextStart.engine = {.hasWindow = m_options.isVisible, .title = "Fieldkin (driven)"};
 }
 
-Playground::~Playground() = default;
+// A guest leaves while the server is still there.
+Playground::~Playground() { peer.reset(); }
+
+server::LocalServer& Playground::Server() {
+  if (!m_server) throw Failure("only the first player has the server");
+  return *m_server;
+}
 
 Engine& Playground::Client() {
   if (m_game) return m_game->GetEngine();
@@ -39,7 +44,7 @@ Engine& Playground::Client() {
   Log::SetVerbose(m_options.isVerbose);
   Log::OnLine() += Unowned([this](Log::Level level, std::string_view line) { Watch(level, line); });
   m_game = std::make_unique<Game>(nextStart);
-  Global<Clock>().SetHoldsLifted(Unowned([this] { return m_server.StalledRequests() > 0; }));
+  Global<Clock>().SetHoldsLifted(Unowned([this] { return m_server && m_server->StalledRequests() > 0; }));
   if (!nextUserCode.empty()) {
     LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));
   }
@@ -64,6 +69,7 @@ void Playground::RunFrame() {
   m_wallTime = Time::Wall();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
+  if (Time::RealDelta() > 0) onTimePassed();
 }
 
 void Playground::CheckScreen() const {

@@ -15,6 +15,8 @@
 
 namespace fk::drive {
 
+class Peer;
+
 // A step did not hold.
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -25,6 +27,10 @@ struct PlaygroundOptions {
   uint64_t seed = 1;
   bool isVisible = false;
   bool isVerbose = false;
+  // Noon on 1 June 2026, in a time zone that is UTC.
+  double wallTime = 1780315200;
+  // With this, there is no server of its own: the client is a guest of the one that wrote the file.
+  std::filesystem::path hostSettingsFile;
 };
 
 // A fresh local server and the real client, in one process and on one virtual clock.
@@ -37,7 +43,10 @@ class Playground {
 
   const PlaygroundOptions& Options() const { return m_options; }
   const std::filesystem::path& Folder() const { return m_folder.Path(); }
-  server::LocalServer& Server() { return m_server; }
+  bool IsGuest() const { return !m_server; }
+  // Throws Failure for a guest.
+  server::LocalServer& Server();
+  double WallTime() const { return m_wallTime; }
   // Starts the client if it is not running.
   Engine& Client();
   bool IsClientRunning() const { return m_game != nullptr; }
@@ -59,6 +68,10 @@ class Playground {
   std::string nextUserCode;
   // Every line that the client has logged.
   Event<std::string_view> onLog;
+  // After each frame that took time.
+  Event<> onTimePassed;
+  // The other player, if there is one.
+  std::unique_ptr<Peer> peer;
 
  private:
   void Watch(Log::Level level, std::string_view line);
@@ -66,7 +79,7 @@ class Playground {
   PlaygroundOptions m_options;
   TempFolder m_folder;
   std::atomic<double> m_wallTime;
-  server::LocalServer m_server;
+  std::optional<server::LocalServer> m_server;
   std::vector<std::string> m_allowedErrors;
   std::string m_firstError;
   std::unique_ptr<Game> m_game;

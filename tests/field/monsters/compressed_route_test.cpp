@@ -35,11 +35,11 @@ TEST(CompressedRoute, IsWalkedInSingleSteps) {
     CellId from, to;
     Ids routes, expected;
   } cases[] = {
-      {59, 52, {59, 45}, {52}},          // a turn further on
+      {59, 52, {59, 45}, {52}},  // a turn further on
       {59, 47, {59, 45}, {52, 45, 46, 47}},
-      {0, 7, {0, 1, 8}, {1, 8, 7}},      // a detour to the cell beside
-      {0, 16, {0}, {16}},                // no turn where one is needed
-      {0, 10, {0, 8}, {8, 9, 10}},       // a turn out of line
+      {0, 7, {0, 1, 8}, {1, 8, 7}},  // a detour to the cell beside
+      {0, 16, {0}, {16}},            // no turn where one is needed
+      {0, 10, {0, 8}, {8, 9, 10}},   // a turn out of line
       {5, 5, {}, {}},
   };
   for (const auto& [from, to, routes, expected] : cases) {

@@ -28,7 +28,8 @@ class MonstersTest : public FieldTest {
     record.Level = level;
     return record;
   }
-  static void Fight(MonsterInfo attacker, MonsterInfo defender, std::vector<uint32_t> hits, std::vector<uint32_t> answers) {
+  static void Fight(MonsterInfo attacker, MonsterInfo defender, std::vector<uint32_t> hits,
+                    std::vector<uint32_t> answers) {
     Monsters().OnNormalBattleBcast({{{.Atkmonster = attacker,
                                       .Defmonster = defender,
                                       .Damagefromattacker = std::move(hits),

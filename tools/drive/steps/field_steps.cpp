@@ -1,12 +1,13 @@
 #include <fmt/format.h>
 
+#include "battle/client/battle_server_mgr.h"
 #include "engine/api.h"
-#include "field/board/cell_view_panel.h"
 #include "field/monsters/field_monster_view_panel.h"
+#include "field/monsters/states/monster_versus_state.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "model/account/user_model.h"
-#include "server/battle/battlefield.h"
 #include "tools/drive/field_player.h"
+#include "tools/drive/field_state.h"
 #include "tools/drive/finger.h"
 
 namespace fk::drive {
@@ -68,38 +69,41 @@ void Fetch(StepCall& call) {
   Pursue(call.play, PlanFetch, [&, before = found()] { return found() > before; });
 }
 
-std::string Describe(const std::vector<uint32_t>& influences, std::vector<MonsterInfo> monsters) {
-  std::string text = fmt::format("{}", fmt::join(influences, ""));
-  std::ranges::sort(monsters, {}, &MonsterInfo::Monsterid);
-  for (const MonsterInfo& monster : monsters) {
-    text += fmt::format(" {}@{}:{}", monster.Monsterid, monster.Cellid, monster.Hp);
-  }
-  return text;
+BattleServerResponse& Broadcasts() {
+  if (!BattleServerMgr::field()) throw Failure("no field has been entered");
+  return BattleServerMgr::field()->resp;
 }
 
-std::string ClientsField() {
-  std::vector<uint32_t> influences;
-  CellViewPanel::instance()->DoOnAllCells(
-      [&](CellView* cell, CellId) { influences.push_back(static_cast<uint32_t>(cell->influenceId())); });
-  std::vector<MonsterInfo> monsters;
-  for (const FieldMonsterView* view : FieldMonsterViewPanel::instance()->monsterViewList) {
-    monsters.push_back(*view->info);
-  }
-  return Describe(influences, std::move(monsters));
+void Duel(StepCall& call) {
+  const Lifetime watch;
+  bool hasFought = false;
+  Broadcasts().onNormalBattle += Bind(watch, [&](const NormalBattleResponse& battle) {
+    hasFought |= battle.rawData.Atkmonster.Influence != eInfluenceType::eBLACK &&
+                 battle.rawData.Defmonster.Influence != eInfluenceType::eBLACK;
+  });
+  Pursue(call.play, PlanDuel, [&] { return hasFought; });
 }
 
-std::string ServersField(server::World& world) {
-  const auto block = server::GridBlock::FromId(UserModel::GetModel()->PlayingBlockId()).value();
-  const RoomInResponse state = world.Transact([&] { return server::Battlefield(world, block).State(); });
-  return Describe(state.Influenceidarray, state.Monsters);
+void WaitForWildMove(StepCall& call) {
+  const Lifetime watch;
+  bool hasMoved = false;
+  Broadcasts().onMove +=
+      Bind(watch, [&](const MoveResponse& move) { hasMoved |= move.rawData.User.Influence == eInfluenceType::eBLACK; });
+  call.play.RunUntil([&] { return hasMoved; }, "a wild monster's move");
+}
+
+void WaitForBattle(StepCall& call) {
+  const auto isFighting = [](const FieldMonsterView* view) { return view->versusState->isActive(); };
+  call.play.RunUntil([&] { return FieldMonsterViewPanel::instance()->FindView(isFighting) != nullptr; }, "a battle");
 }
 
 void ExpectField(StepCall& call) {
-  server::World& world = call.play.Server().GetWorld();
+  const auto serversField = [&] { return DescribeServersField(call.play, UserModel::GetModel()->PlayingBlockId()); };
   try {
-    call.play.RunUntil([&] { return ClientsField() == ServersField(world); }, "the same field");
+    call.play.RunUntil([&] { return DescribeClientsField() == serversField(); }, "the same field");
   } catch (const Failure& failure) {
-    throw Failure(fmt::format("{}\n  client: {}\n  server: {}", failure.what(), ClientsField(), ServersField(world)));
+    throw Failure(
+        fmt::format("{}\n  client: {}\n  server: {}", failure.what(), DescribeClientsField(), serversField()));
   }
 }
 
@@ -119,6 +123,13 @@ const StepTable kSteps{
     {"field conquer", "", "attacks until no enemy is left",
      [](StepCall& call) {
        Pursue(call.play, PlanAttack, [] { return !FieldMonsterViewPanel::instance()->EnemyExists(); });
+     }},
+    {"field duel", "", "attacks until a battle with another player's monster has begun", Duel},
+    {"wait battle", "", "until a battle is being shown", WaitForBattle},
+    {"wait wild", "", "until a wild monster moves", WaitForWildMove},
+    {"wait owner", "", "until this client is the one that moves the wild monsters",
+     [](StepCall& call) {
+       call.play.RunUntil([] { return FieldMonsterViewPanel::instance()->isNpcOwner; }, "the room to be its own");
      }},
     {"expect field", "", "cells, monsters and hit points are the server's, or come to be", ExpectField},
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+
+#include "tools/drive/playground.h"
+
+namespace fk::drive {
+
+// The other player of a scenario, as either of the two processes sees it. The guest has a client but no server. They
+// take turns over a socket, and each frame of one is followed by a frame of the other, so both share one virtual clock.
+class Peer : private Lifetime {
+ public:
+  // The host's: starts a guest that signs in with that user code.
+  Peer(Playground& host, const std::string& userCode);
+  // The guest's, over its standard input.
+  explicit Peer(Playground& guest);
+  ~Peer();
+
+  // These throw the other side's Failure.
+  // Files that the step names lie in that folder.
+  void Play(const std::string& step, const std::filesystem::path& folder) {
+    Ask("step " + (folder / "other").string() + "\n" + step);
+  }
+  // How the host's server describes a block's field.
+  std::string ServersField(const std::string& blockId) { return Ask("field " + blockId); }
+  // Ends the guest, and throws unless it ended cleanly.
+  void Dismiss();
+  // Does what the host asks, until it hangs up.
+  void Serve();
+
+ private:
+  void KeepInStep();
+  std::string Ask(const std::string& request);
+  void Answer(const std::string& request);
+  std::string CarryOut(const std::string& verb, const std::string& rest);
+  void Send(const std::string& message) const;
+  std::optional<std::string> Receive() const;
+  bool HangUp();
+
+  Playground& m_play;
+  int m_socket = -1;
+  pid_t m_guest = 0;
+  bool m_isFollowing = false;
+};
+
+}  // namespace fk::drive
