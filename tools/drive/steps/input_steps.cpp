@@ -1,4 +1,5 @@
 #include "engine/api.h"
+#include "engine/platform/platform.h"
 #include "tools/drive/finger.h"
 
 namespace fk::drive {
@@ -18,6 +19,12 @@ void PressKey(Playground& play, Key key) {
 
 void RequireKeyboard(Playground& play) {
   play.RunUntil([] { return Global<Input>().Focus(); }, "a text field to take the keyboard");
+}
+
+void Type(Playground& play, std::string text) {
+  RequireKeyboard(play);
+  Global<Input>().Post({.type = InputEvent::Type::Text, .text = std::move(text)});
+  play.RunFrame();
 }
 
 void MoveAlong(StepCall& call) {
@@ -43,11 +50,10 @@ const StepTable kSteps{
     {"finger move", "PLACE...", "goes on with it", MoveAlong},
     {"finger up", "", "ends it", [](StepCall& call) { FingerUp(call.play); }},
     {"type", "TEXT", "types into the text field that was tapped",
-     [](StepCall& call) {
-       RequireKeyboard(call.play);
-       Global<Input>().Post({.type = InputEvent::Type::Text, .text = call.Rest()});
-       call.play.RunFrame();
-     }},
+     [](StepCall& call) { Type(call.play, call.Rest()); }},
+    {"note clipboard", "", "writes down what the game has copied",
+     [](StepCall& call) { call.play.notedText = Global<Platform>().Clipboard(); }},
+    {"retype", "", "types what was written down", [](StepCall& call) { Type(call.play, call.play.notedText); }},
     {"erase", "COUNT", "deletes that many characters there",
      [](StepCall& call) {
        RequireKeyboard(call.play);
