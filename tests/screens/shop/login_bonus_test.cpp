@@ -66,8 +66,7 @@ TEST_F(LoginBonusTest, ThePopupShowsOnlyItsLatestRewards) {
   popup->SetReward("Gifts", "First", "Fine", {{Item, kCoins, 2}, {Item, kStones, 3}});
   popup->SetReward("", "Second", "", {{Item, kCoins, 1}, {Monster, 1100011, 1}, {Item, kStones, 5}});
   popup->Open();
-  Play(R"(wait 1.5
-          screenshot rewards
+  Play(R"(wait window GetRewardWindow
           expect text GetRewardWindow/Title Gifts
           expect text GetRewardWindow/Message Second
           expect count GetRewardWindow/Icon 3
