@@ -1,6 +1,6 @@
 #include "screens/home/registration/ui_confirm_influence_content.h"
 
-#include "ui/framework/windows/ui_manager.h"
+#include "screens/monster/status/ui_monster_status.h"
 
 namespace fk {
 
@@ -18,7 +18,7 @@ void UIConfirmInfluenceContent::Initialize() {
 }
 
 void UIConfirmInfluenceContent::OnLongPressMonsterIcon(UIClickableIcon* icon) {
-  if (icon->MonsterData()) UIManager::OpenUI(ResourceId::MonsterStatus);
+  if (icon->MonsterData()) UIMonsterStatus::Show(*icon->MonsterData(), m_influenceType);
 }
 
 }  // namespace fk
