@@ -60,9 +60,7 @@ TEST_F(HomeTest, TheDetailIsRefilledForEachBlock) {
           expect text Third/Points --- pt
           expect text Own/Rank Rank 2
           expect count Obtained 2
-          expect count Emblem 3
-          wait 1
-          screenshot home_detail)");
+          expect count Emblem 3)");
 
   window->Initialize({.Rewards = {{Reward::Item, 2, 5}}}, {}, false);
   Play(R"(expect text Address An unnamed place
@@ -77,10 +75,12 @@ TEST_F(HomeTest, OnlyANewDayLogsInAgain) {
           include sign_in.steps
           expect requests /user/login 1
           expect requests /present/list 0
-          sleep 86400
+          expect text Home/Time Day
+          sleep 129600
           tap Footer/HomeTab
           wait window LoginBonusWindow
           wait scene HomeScene
+          expect text Home/Time Night
           expect requests /user/login 2
           expect requests /present/list 1)");
   EXPECT_FALSE(UserModel::GetModel()->IsChangedDate());
