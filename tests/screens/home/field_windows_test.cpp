@@ -30,7 +30,6 @@ TEST_F(FieldWindowsTest, TheWarStatusPutsThePlayerFirstAndRoundsUp) {
   CreateWindow(ResourceId::FieldHeader)->Open();
   Hold(0, 63, eBLUE);
   EXPECT_EQ(Share(2), "blue_1 blue_0 blue_0");
-  Play("wait 1.1\nscreenshot hundred");
   Hold(0, 1, eGREEN);
   EXPECT_EQ(Share(0), "green_2");
   EXPECT_EQ(Share(1), "red_0");
@@ -69,7 +68,7 @@ TEST_F(FieldWindowsTest, TheResultCountsUpAndHugeAmountsDoNotWrap) {
   EXPECT_EQ(closings, 1);
 
   show({.Movecnt = 0xFFFFFFFF, .Coinpermove = 0xFFFFFFFF, .Killcnt = 1 << 20, .Coinperkill = 1 << 12});
-  Play("wait window FieldResultWindow\ntap 20 20\nwait 0.1\nscreenshot huge");
+  Play("wait window FieldResultWindow\ntap 20 20\nwait 0.1");
   for (const char* amount : {"Defeated/Value", "Moved/Value", "Total/Value"}) {
     EXPECT_EQ(drive::TextOf(*drive::FindActive(amount).at(0)), "999999+") << amount;
   }

@@ -34,7 +34,7 @@ TEST_F(MonsterListTest, TheBoxSelectsNothingWhileTheBlockIsFull) {
   EXPECT_EQ(Selected(), nullptr);
 
   for (int cell = 0; !Monsters().IsBlockFull(); ++cell) Put(Vec2(cell % kBlockColumns, cell / kBlockColumns), eInfluenceType::eRED);
-  Play("tap FieldMonsterBox/Icon0\nwait node FieldMonsterBox/Toast\nwait 0.5\nscreenshot full\nwait gone FieldMonsterBox/Toast");
+  Play("tap FieldMonsterBox/Icon0\nwait node FieldMonsterBox/Toast\nwait gone FieldMonsterBox/Toast");
   EXPECT_EQ(Selected(), nullptr);
 }
 

@@ -2,6 +2,7 @@
 #include "model/monster/game_timer.h"
 #include "model/monster/monster_model.h"
 #include "screens/monster/status/ui_monster_status.h"
+#include "server/state/world.h"
 #include "tests/support/game_test.h"
 
 namespace fk {
@@ -46,10 +47,18 @@ TEST_F(MonsterStatusTest, ASpeciesAndAStrangerStayWhenTheCollectionChanges) {
   UIMonsterStatus::Show(*species, eInfluenceType::eGREEN);
   Play("wait window MonsterStatus");
   RefreshMonsters();
-  Play("expect text MonsterStatus/Title " + species->Name + "\nexpect count MonsterStatus/Favorites 0\nscreenshot species");
+  Play("expect text MonsterStatus/Title " + species->Name + "\nexpect count MonsterStatus/Favorites 0");
 
-  m_play.Server().Stall("/monster/getnickname");
-  UIMonsterStatus::Show(kStranger);
+  server::World& world = m_play.Server().GetWorld();
+  MonsterInfo stranger = kStranger;
+  stranger.Monsterid = world.Transact([&] {
+    server::Monster monster = world.monsters.Create(stranger.Userid, kSpecies);
+    monster.nickname = "Rex";
+    world.monsters.Save(monster);
+    return monster.id;
+  });
+  UIMonsterStatus::Show(stranger);
+  Play("expect text MonsterStatus/Title Rex");
   RefreshMonsters();
   Play("expect text MonsterStatus/Hp/Value 40/120\nexpect count MonsterStatus/Rename 0");
 }

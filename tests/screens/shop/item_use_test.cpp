@@ -36,7 +36,7 @@ TEST_F(ItemUseTest, AHealedMonsterShowsItsNewHp) {
   EXPECT_EQ(Shown("UseItemWindow/Count"), items - 1);
   EXPECT_GT(Shown("UseItemWindow/Icon0/Param"), hp + 10);
   EXPECT_EQ(Shown("UseItemWindow/Icon0/Param"), MonsterModel::GetModel()->GetMonsterInfo(m_hurtId)->CurrentHp());
-  Play("wait 0.4\nscreenshot healed\nwait gone UseItemWindow/Icon0/Crosses");
+  Play("wait gone UseItemWindow/Icon0/Crosses");
 }
 
 TEST_F(ItemUseTest, ARefusedUseIsSilentAndOnlyTheBackButtonReturnsToTheItems) {
