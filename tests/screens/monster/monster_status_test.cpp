@@ -66,7 +66,7 @@ TEST_F(MonsterStatusTest, ASpeciesAndAStrangerStayWhenTheCollectionChanges) {
 TEST_F(MonsterStatusTest, AStrangersNameIsAskedForAFewTimesAndThenMaintenanceShows) {
   Play("server maintenance on");
   UIMonsterStatus::Show(kStranger);
-  Play("wait window MaintenanceWindow\nexpect requests /monster/getnickname 3");
+  Play("wait window ConnectionErrorWindow\nexpect requests /monster/getnickname 3");
 }
 
 TEST_F(MonsterStatusTest, ARefusedNicknameIsExplainedAndCanBeCorrected) {
