@@ -33,7 +33,8 @@ TEST_F(MonsterListTest, TheBoxSelectsNothingWhileTheBlockIsFull) {
   Play("tap FieldMonsterBox/Icon0");
   EXPECT_EQ(Selected(), nullptr);
 
-  for (int cell = 0; !Monsters().IsBlockFull(); ++cell) Put(Vec2(cell % kBlockColumns, cell / kBlockColumns), eInfluenceType::eRED);
+  for (int cell = 0; !Monsters().IsBlockFull(); ++cell)
+    Put(Vec2(cell % kBlockColumns, cell / kBlockColumns), eInfluenceType::eRED);
   Play("tap FieldMonsterBox/Icon0\nwait node FieldMonsterBox/Toast\nwait gone FieldMonsterBox/Toast");
   EXPECT_EQ(Selected(), nullptr);
 }

@@ -31,14 +31,16 @@ class MonsterStatusTest : public GameTest {
 };
 
 TEST_F(MonsterStatusTest, TheBuffFlagActsOnTheOpeningThatGivesIt) {
-  const auto boosted = MonsterModel::GetModel()->MonsterDic().Where(std::mem_fn(&MonsterModelInfo::IsTimeTypeBuffAvailable));
+  const auto boosted =
+      MonsterModel::GetModel()->MonsterDic().Where(std::mem_fn(&MonsterModelInfo::IsTimeTypeBuffAvailable));
   const MonsterModelInfoPtr monster = boosted.at(0);
   ASSERT_NE(monster->Attack, monster->BuffedAttack());
   for (const bool isBuffed : {false, true, false}) {
     auto* popup = CreateWindow<UIMonsterStatus>(ResourceId::MonsterStatus);
     popup->SetMonster(monster);
     popup->Open(isBuffed);
-    Play("expect text MonsterStatus/Attack/Value " + std::to_string(isBuffed ? monster->BuffedAttack() : monster->Attack));
+    Play("expect text MonsterStatus/Attack/Value " +
+         std::to_string(isBuffed ? monster->BuffedAttack() : monster->Attack));
   }
 }
 

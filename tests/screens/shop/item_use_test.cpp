@@ -22,7 +22,9 @@ class ItemUseTest : public FieldTest {
     Play("tap FieldMonsterBox/Recovery\ntap UseItemListWindow/Row0\nwait window UseItemWindow");
   }
 
-  static int ItemsLeft() { return ItemModel::GetModel()->GetItemInfo(ItemModel::GetModel()->SelectedUseItemMasterId())->Num; }
+  static int ItemsLeft() {
+    return ItemModel::GetModel()->GetItemInfo(ItemModel::GetModel()->SelectedUseItemMasterId())->Num;
+  }
   static int Shown(const char* path) { return std::stoi(drive::TextOf(*drive::FindActive(path).at(0))); }
 
   int m_hurtId = 0;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ui/framework/dialogs/nickname_refusals.h"
 #include "ui/framework/windows/ui_base.h"
 
 namespace fk {
-
-struct ResponseDataBase;
 
 // Renames one of the player's monsters. The server judges the name, and a refusal leaves the window open.
 class UIEditMonsterNickname : public UIBase {
@@ -17,10 +16,10 @@ class UIEditMonsterNickname : public UIBase {
  private:
   void OnClickOk();
   void OnClickCancel() { Close(); }
-  bool OnRefused(const ResponseDataBase* response);
 
   Ref<TextInput> m_nicknameInput;
   int m_monsterId = 0;
+  NicknameRefusals m_refusals{NicknameRefusals::kMonsterLengthMessage};
 };
 
 }  // namespace fk
