@@ -25,6 +25,7 @@ api_host = "{0}"
 bundle_host = "{0}"
 tile_host = "{0}"
 web_host = "{0}"
+test_host = "{0}"
 ca_file = {1:?}
 )",
                                               Host(), CaFile().string()));

@@ -4,12 +4,14 @@
 
 #include <regex>
 
+#include "net/records/feature/codec_samples.h"
+#include "server/api/codec_test.h"
 #include "server/map/street_map.h"
 
 namespace fk::server {
 namespace {
 
-constexpr int kOk = 200, kNotFound = 404, kUnavailable = 503;
+constexpr int kOk = 200, kBadRequest = 400, kNotFound = 404, kUnavailable = 503;
 
 HttpReply Envelope(const Bytes& bytes) { return {kOk, "application/x-msgpack", {bytes.begin(), bytes.end()}}; }
 
@@ -34,6 +36,11 @@ HttpReply Site::Serve(const HttpRequest& request) {
   const auto fault = faults.Meet(request.path);
   const auto befalls = [&](Faults::Kind kind) { return fault && fault->kind == kind; };
   if (befalls(Faults::Kind::Closed)) return {kUnavailable};
+  if (const std::string_view prefix = codec_samples::kTestServerPath; request.path.starts_with(prefix)) {
+    if (befalls(Faults::Kind::Refuse)) return {fault->status};
+    const std::optional<Bytes> record = AnswerCodecTest(request.path.substr(prefix.size()), request.body);
+    return record ? Envelope(*record) : HttpReply{kBadRequest};
+  }
   if (befalls(Faults::Kind::Refuse)) {
     return request.isPost ? Envelope(api.Failure(Status(fault->status), "Refused")) : HttpReply{fault->status};
   }

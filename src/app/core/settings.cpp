@@ -21,6 +21,7 @@ constexpr TextKey kTextKeys[] = {
     {"bundle_host", &Settings::bundleHost, Kind::Host},
     {"tile_host", &Settings::tileHost, Kind::Host},
     {"web_host", &Settings::webHost, Kind::Host},
+    {"test_host", &Settings::testHost, Kind::Host},
     {"local_data_key", &Settings::localDataKey, Kind::Cipher},
     {"local_data_iv", &Settings::localDataIv, Kind::Cipher},
     {"master_data_key", &Settings::masterDataKey, Kind::Cipher},

@@ -26,6 +26,8 @@ struct Settings {
   std::string bundleHost = "bundles.fieldkin.invalid";
   std::string tileHost = "tiles.fieldkin.invalid";
   std::string webHost = "www.fieldkin.invalid";
+  // Of the codec test scene.
+  std::string testHost = "test.fieldkin.invalid";
   // Empty for the system's certificate authorities.
   std::filesystem::path caFile;
   GeoPosition position{.latitude = 35.6812, .longitude = 139.7671};

@@ -14,6 +14,7 @@ constexpr char32_t kDelete = 0x7F;
 
 FK_COMPONENT(TextInput, Component) {
   FK_PROPERTY("value", m_value);
+  FK_PROPERTY("value", m_value);
   FK_PROPERTY("limit", m_limit);
   FK_PROPERTY("password", m_isPassword);
   FK_PROPERTY("label", m_label);

@@ -4,6 +4,9 @@
 
 namespace fk::codec_samples {
 
+// What the test server's endpoints begin with.
+inline constexpr char kTestServerPath[] = "/codec-test";
+
 // A flat sample record for the codec test scene.
 struct Person {
   int Age = 0;
