@@ -117,15 +117,15 @@ TEST_F(WidgetsTest, ASlicedMeshKeepsItsBordersAndIgnoresWhatItCannotUse) {
 }
 
 TEST_F(WidgetsTest, TheSoundMonitorWaitsForAllAndReportsAnyFailure) {
-  Play("server refuse /release/1.0.1/Android/jingle_common 404\nallow error jingle\nallow error BlockClear");
-  for (const auto& [second, expected] : {std::pair("None", "done"), std::pair("BlockClear", "error")}) {
-    Node* node = Make(Format(R"(<node name="Sounds"><SoundLoadMonitor m_objects="A B ."/>
-        <OnEnableAndPlaySound name="A" m_playSound="PressBtn"/><OnEnableAndPlaySound name="B" m_playSound="{0}"/></node>)",
-                             second));
+  for (const bool losesPlayer : {true, false}) {
+    Node* node = Make(R"(<node name="Sounds"><SoundLoadMonitor m_objects="A B Silent ."/>
+        <OnEnableAndPlaySound name="A" m_playSound="GetCoin"/><OnEnableAndPlaySound name="B" m_playSound="BlockClear"/>
+        <OnEnableAndPlaySound name="Silent"/></node>)");
     std::string outcome;
     node->Get<SoundLoadMonitor>()->LoadSounds(Unowned([&] { outcome += "done"; }), Unowned([&] { outcome += "error"; }));
+    if (losesPlayer) node->Find("B")->Destroy();
     RunUntil([&] { return !outcome.empty(); });
-    EXPECT_EQ(outcome, expected);
+    EXPECT_EQ(outcome, losesPlayer ? "error" : "done");
     EXPECT_TRUE(node->Find("A")->Get<OnEnableAndPlaySound>()->IsLoadCompleted());
   }
 }
