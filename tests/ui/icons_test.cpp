@@ -1,5 +1,5 @@
-#include "tests/support/game_test.h"
 #include "net/client/server_timer.h"
+#include "tests/support/game_test.h"
 #include "ui/framework/icons/ui_field_monster_box_icon.h"
 #include "ui/framework/icons/ui_monster_list_icon.h"
 #include "ui/framework/rig/ui_rig_model_view.h"
@@ -51,7 +51,8 @@ TEST_F(IconsTest, AListIconShowsTheValueThatTheListIsSortedBy) {
   auto* icon = Make<UIMonsterListIcon>("monster_list_icon");
   const auto* label = icon->GetNode()->Find("Param")->Get<Label>();
   const MonsterModelInfoPtr monster = Monster();
-  for (const auto& [sort, text] : {std::pair(SortType::Level, "Lv.5"), {SortType::Hp, "120/120"}, {SortType::Type, ""}}) {
+  for (const auto& [sort, text] :
+       {std::pair(SortType::Level, "Lv.5"), {SortType::Hp, "120/120"}, {SortType::Type, ""}}) {
     icon->SetIcon(monster, sort);
     EXPECT_EQ(label->Text(), text);
     EXPECT_EQ(label->IsActiveAndEnabled(), sort != SortType::Type);

@@ -73,7 +73,8 @@ TEST_F(WidgetsTest, TheFillerStartsAtTheFirstCellsCorner) {
 }
 
 TEST_F(WidgetsTest, TheFirstRowOfATableWinsAndAMissChangesNothing) {
-  Node* node = Make(R"(<Sprite name="Mark"><UISwichSpriteNameByInfluence m_influenceSprites="1:egg 1:ring"/></Sprite>)");
+  Node* node =
+      Make(R"(<Sprite name="Mark"><UISwichSpriteNameByInfluence m_influenceSprites="1:egg 1:ring"/></Sprite>)");
   for (const int influence : {1, 2}) {
     UIUtility::SafeSwitchSpriteName(node->Get<UISwichSpriteNameByInfluence>(), influence);
     EXPECT_EQ(node->Get<Sprite>()->SpriteName(), "egg");
@@ -122,7 +123,8 @@ TEST_F(WidgetsTest, TheSoundMonitorWaitsForAllAndReportsAnyFailure) {
         <OnEnableAndPlaySound name="A" m_playSound="GetCoin"/><OnEnableAndPlaySound name="B" m_playSound="BlockClear"/>
         <OnEnableAndPlaySound name="Silent"/></node>)");
     std::string outcome;
-    node->Get<SoundLoadMonitor>()->LoadSounds(Unowned([&] { outcome += "done"; }), Unowned([&] { outcome += "error"; }));
+    node->Get<SoundLoadMonitor>()->LoadSounds(Unowned([&] { outcome += "done"; }),
+                                              Unowned([&] { outcome += "error"; }));
     if (losesPlayer) node->Find("B")->Destroy();
     RunUntil([&] { return !outcome.empty(); });
     EXPECT_EQ(outcome, losesPlayer ? "error" : "done");
@@ -137,7 +139,8 @@ TEST_F(WidgetsTest, TheFrameRateIsTheRealOneAtAnyTimeScale) {
 }
 
 TEST_F(WidgetsTest, ABuildManifestIsReadLeniently) {
-  const auto info = BuildManifestInfo::Parse(R"({"buildNumber": 7, "scmBranch": null, "x": {}, "localBundles": ["a"]})");
+  const auto info =
+      BuildManifestInfo::Parse(R"({"buildNumber": 7, "scmBranch": null, "x": {}, "localBundles": ["a"]})");
   ASSERT_TRUE(info);
   EXPECT_EQ(info->buildNumber, "7");
   EXPECT_THAT(info->localBundles, testing::ElementsAre("a"));

@@ -63,7 +63,9 @@ class AttributionInitializeTestWindow : public Component {
 
   void OnClickPhase() { m_phaseSwitch->UpdateTabContents(kEvents); }
   void OnClickTestScene() { Global<World>().LoadScene(kStartupScene); }
-  void AttributionInfoLog() { Log::Info(Format("GetAttributionId() : {0}", AttributionLib::GetAttributionDeviceUID())); }
+  void AttributionInfoLog() {
+    Log::Info(Format("GetAttributionId() : {0}", AttributionLib::GetAttributionDeviceUID()));
+  }
 
   void OnClickCompleteRegistration() {
     Send(__func__, "af_complete_registration", ReadInputs(*m_registrationForm, {"af_registration_method"}));

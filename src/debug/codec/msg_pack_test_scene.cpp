@@ -38,7 +38,8 @@ void LogCreatedUser(const Bytes& reply) {
   Logger::Debug(ToLogJson(reply));
   Logger::Debug(Format("UserId:{0}", user.UserId));
   for (const ResponseMonster& monster : user.Monsters) {
-    Logger::Debug(Format("monster.Id:{0}, monster.Name:{1}, monster.Level:{2}", monster.Id, monster.Name, monster.Level));
+    Logger::Debug(
+        Format("monster.Id:{0}, monster.Name:{1}, monster.Level:{2}", monster.Id, monster.Name, monster.Level));
   }
 }
 

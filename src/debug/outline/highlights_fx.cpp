@@ -61,7 +61,8 @@ void HighlightsFX::OnCreate() {
   const TexturePtr composite = ScreenTarget(divisor);
 
   Node* passes = Node::Create("HighlightFX Command Buffer", GetNode());
-  PaintedPass::Append(passes, "_HighlightRT", highlight, Bind(this, [this](Canvas& canvas) { DrawHighlights(canvas); }));
+  PaintedPass::Append(passes, "_HighlightRT", highlight,
+                      Bind(this, [this](Canvas& canvas) { DrawHighlights(canvas); }));
   TexturePtr latest = highlight;
   for (int i = 0; i < m_blurIterations; ++i) {
     AddBlur(passes, std::exchange(latest, blurred), temporary, {0, m_blurSize + i});
@@ -102,7 +103,8 @@ void HighlightsFX::DrawHighlights(Canvas& canvas) const {
 }
 
 void HighlightsFX::DrawComposite(Canvas& canvas, Texture& blurred) const {
-  AddLight(canvas, blurred, Clamp01(m_controlValue) * (m_selectionType == HighlightType::Glow ? kGlowGain : kSolidGain));
+  AddLight(canvas, blurred,
+           Clamp01(m_controlValue) * (m_selectionType == HighlightType::Glow ? kGlowGain : kSolidGain));
   if (m_fillType == FillType::Outline) {
     for (const Group& group : m_groups) DrawAll(canvas, group.renderers, Color::Black());
   }
