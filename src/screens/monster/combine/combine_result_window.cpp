@@ -43,7 +43,8 @@ void CombineResultWindow::StartEffect(bool isCriticalSuccess) {
   };
   m_effectTask.SetIsDebugLog(true);
   m_effectTask.ClearTask();
-  m_effectTask.AddTask("効果音読み込み", Bind(this, [this](Action done) { m_soundLoadMonitor->LoadSounds(done, done); }));
+  m_effectTask.AddTask("効果音読み込み",
+                       Bind(this, [this](Action done) { m_soundLoadMonitor->LoadSounds(done, done); }));
   m_effectTask.AddTask("演出前待機", CoroutineUtil::WaitCoroutine(m_waitTime, nullptr));
   m_effectTask.AddTask("演出再生", Bind(this, play));
   m_effectTask.ExecTask(this, [] { Log::Info("completed task"); });

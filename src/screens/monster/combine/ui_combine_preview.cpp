@@ -58,7 +58,8 @@ void UICombinePreview::UpdateCombinePreview() {
 }
 
 bool UICombinePreview::IsPreviewLevelMax() const {
-  const std::optional<ExpSpan> span = m_baseMonsterInfo ? ExpSpan::Find(*m_baseMonsterInfo, PreviewExp()) : std::nullopt;
+  const std::optional<ExpSpan> span =
+      m_baseMonsterInfo ? ExpSpan::Find(*m_baseMonsterInfo, PreviewExp()) : std::nullopt;
   return !span || span->isLevelMax;
 }
 
@@ -76,7 +77,8 @@ UICombinePreview::Stats UICombinePreview::BaseStats() const {
 
 std::optional<UICombinePreview::Stats> UICombinePreview::StatsAtLevel(int level) const {
   const auto species = m_baseMonsterInfo->Master();
-  if (const auto row = species ? ParameterMasterModel::GetModel()->GetParameter(species->MstParametersId, level) : nullptr) {
+  if (const auto row =
+          species ? ParameterMasterModel::GetModel()->GetParameter(species->MstParametersId, level) : nullptr) {
     return Stats{row->Hp, row->Attack, row->Defense, row->Ap};
   }
   Log::Error(Format("Species {0} has no parameters for level {1}", m_baseMonsterInfo->MasterId, level));

@@ -4,7 +4,9 @@
 
 namespace fk {
 
-FK_COMPONENT(ConfirmMonstersWindow, DecisionWindow) { FK_FIELDS(m_monsterListGrid, m_monsterIconPrefab, m_iconScaling); }
+FK_COMPONENT(ConfirmMonstersWindow, DecisionWindow) {
+  FK_FIELDS(m_monsterListGrid, m_monsterIconPrefab, m_iconScaling);
+}
 
 void ConfirmMonstersWindow::ShowMonsters(const MonsterModelInfoList& monsters) {
   const auto makeInert = [this](UIMonsterListIcon& icon) {

@@ -79,6 +79,8 @@ void EvolutionEffect::OpenEvolveMonsterStatusWindow() {
   UIManager::CreateUI<UIMonsterStatus>(ResourceId::MonsterStatus, Bind(this, open));
 }
 
-void EvolutionEffect::OnClosedMonsterStatusWindow() { MonsterSceneState::EnterAt(ResourceId::EvolutionBaseSelectWindow); }
+void EvolutionEffect::OnClosedMonsterStatusWindow() {
+  MonsterSceneState::EnterAt(ResourceId::EvolutionBaseSelectWindow);
+}
 
 }  // namespace fk

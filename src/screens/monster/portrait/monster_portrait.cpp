@@ -31,7 +31,8 @@ void MonsterPortrait::SetSpecies(const MonsterData& species) {
 void MonsterPortrait::SetMonster(const MonsterModelInfo& monster) {
   if (monster.Master()) SetSpecies(*monster.Master());
   UIUtility::SetActive(m_favoriteIcon, monster.IsFavorite());
-  if (monster.IsFavorite()) ShowBadge(m_favoriteIcon, UIMonsterParamBase::FavoriteSpriteNameFormat, monster.FavoriteType);
+  if (monster.IsFavorite())
+    ShowBadge(m_favoriteIcon, UIMonsterParamBase::FavoriteSpriteNameFormat, monster.FavoriteType);
 }
 
 }  // namespace fk

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/monster/monster_model_info.h"
 #include "engine/api.h"
+#include "model/monster/monster_model_info.h"
 #include "ui/framework/windows/ui_base.h"
 
 namespace fk {

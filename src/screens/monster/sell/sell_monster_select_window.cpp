@@ -97,8 +97,8 @@ void SellMonsterSelectWindow::OnClickReturnButton() { ReplaceWindow(*this, Resou
 void SellMonsterSelectWindow::ExecSellMonsters() {
   if (!CanSpendSelection()) return;
   const auto sold = [this, ids = SelectedIds()](const SellMonsterModelInfo& result) { OnSold(ids, result.UserCoin); };
-  SellMonsterModel::GetModel()->RequestSellMonster(SelectedIds(), Bind(this, sold),
-                                                   [](const ResponseDataBase* reply) { return HandleSellError(reply); });
+  SellMonsterModel::GetModel()->RequestSellMonster(
+      SelectedIds(), Bind(this, sold), [](const ResponseDataBase* reply) { return HandleSellError(reply); });
 }
 
 void SellMonsterSelectWindow::OnSold(const std::vector<int>& ids, int userCoin) {
