@@ -64,6 +64,7 @@ float Calculate(std::string_view text, const XmlElement& piece, const XmlElement
   for (char operation = '+'; !text.empty();) {
     std::string_view word = text.substr(0, text.find_first_of("+-*/"));
     text.remove_prefix(word.size());
+    if (word.empty() && (operation == '*' || operation == '/')) piece.Fail("a sign goes before the whole product");
     std::optional<float> value = word.empty() ? 0 : ToNumber<float>(word);
     if (!value) value = ToNumber<float>(TakeParameter(word, piece, use));
     if (!value) use.Fail("a parameter that the piece calculates with is not a number");
