@@ -54,9 +54,13 @@ TEST_F(TreasureTest, OnlyThePlayersOwnPickUpsCount) {
 TEST_F(TreasureTest, ExpiresEvenWhileARequestIsOut) {
   Add(21, eTREASURE, 0, 3);
   Play("wait node Treasure_0_3/Model");
+  // Asking every frame would keep a request always owed, and the test clock would never reach the expiry.
+  constexpr int kFramesBetweenRequests = 20;
+  int frame = 0;
   m_play.RunUntil(
-      [] {
-        for (TreasureView* view : Views()) view->RequestPickup();
+      [&] {
+        if (frame++ % kFramesBetweenRequests == 0)
+          for (TreasureView* view : Views()) view->RequestPickup();
         return Views().empty();
       },
       "the treasure to go", 5);
