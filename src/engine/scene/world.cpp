@@ -24,13 +24,24 @@ void World::LoadPendingScene() {
 }
 
 // The loops go by index, since hooks enable further components.
+void World::Enlist(Component* component) {
+  m_running.emplace_back(component);
+  if (!component->m_lifeCycle.started) m_unstarted.emplace_back(component);
+}
+
+// A component that is listed but disabled stays in the list until it runs or leaves m_running.
 void World::RunStart() {
-  for (size_t i = 0; i < m_running.size(); ++i) {
-    Component* component = m_running[i];
+  if (m_unstarted.empty()) return;
+  for (size_t i = 0; i < m_unstarted.size(); ++i) {
+    Component* component = m_unstarted[i];
     if (component && component->m_lifeCycle.running && !std::exchange(component->m_lifeCycle.started, true)) {
       component->RunHook(&Component::Start);
     }
   }
+  std::erase_if(m_unstarted, [](const Ref<Component>& ref) {
+    const Component* component = ref;
+    return !component || component->m_lifeCycle.started;
+  });
 }
 
 void World::RunOnStarted(void (Component::*hook)()) {
@@ -54,6 +65,11 @@ void World::FreeDestroyed() {
   std::erase_if(m_running, [](const Ref<Component>& ref) {
     Component* component = ref;
     return !component || !(component->m_lifeCycle.listed = component->m_lifeCycle.running);
+  });
+  // Those that left are listed again, and so awaited again, when they next run.
+  std::erase_if(m_unstarted, [](const Ref<Component>& ref) {
+    const Component* component = ref;
+    return !component || !component->m_lifeCycle.listed;
   });
   // Destructors may destroy more.
   while (!m_deadNodes.empty() || !m_deadComponents.empty()) {

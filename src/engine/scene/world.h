@@ -49,13 +49,15 @@ class World {
   friend class Component;
   friend class Node;
 
-  void Enlist(Component* component) { m_running.emplace_back(component); }
+  void Enlist(Component* component);
   void Bury(std::unique_ptr<Node> node) { m_deadNodes.push_back(std::move(node)); }
   void Bury(std::unique_ptr<Component> component) { m_deadComponents.push_back(std::move(component)); }
   void RunOnStarted(void (Component::*hook)());
 
   std::unique_ptr<Node> m_root;
   std::vector<Ref<Component>> m_running;
+  // Those of m_running that have not started yet, so that a frame does not walk every component to find them.
+  std::vector<Ref<Component>> m_unstarted;
   std::vector<std::unique_ptr<Node>> m_deadNodes;
   std::vector<std::unique_ptr<Component>> m_deadComponents;
   std::string m_sceneName;
