@@ -70,6 +70,7 @@ void Component::SyncEnabled() {
   const bool running = m_lifeCycle.created && IsActiveAndEnabled();
   if (std::exchange(m_lifeCycle.running, running) == running) return;
   if (running && !std::exchange(m_lifeCycle.listed, true)) Global<World>().Enlist(this);
+  if (!running && m_lifeCycle.listed) Global<World>().m_hasLeavers = true;
   RunHook(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

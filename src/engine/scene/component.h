@@ -49,8 +49,9 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   // Once, before the first active frame.
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that does not override these is not called again.
+  virtual void Update() { m_lifeCycle.updates = false; }
+  virtual void LateUpdate() { m_lifeCycle.lateUpdates = false; }
   virtual void OnDisable() {}
   // Refs to what is being destroyed still work here.
   virtual void OnDestroy() {}
@@ -76,6 +77,7 @@ class Component : public Lifetime {
   bool m_enabled = true;
   struct {
     bool created = false, running = false, started = false, listed = false, destroyed = false;
+    bool updates = true, lateUpdates = true;
   } m_lifeCycle;
 };
 

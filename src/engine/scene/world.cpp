@@ -27,6 +27,8 @@ void World::LoadPendingScene() {
 void World::Enlist(Component* component) {
   m_running.emplace_back(component);
   if (!component->m_lifeCycle.started) m_unstarted.emplace_back(component);
+  if (component->m_lifeCycle.updates) m_updating.emplace_back(component);
+  if (component->m_lifeCycle.lateUpdates) m_lateUpdating.emplace_back(component);
 }
 
 // A component that is listed but disabled stays in the list until it runs or leaves m_running.
@@ -44,15 +46,29 @@ void World::RunStart() {
   });
 }
 
-void World::RunOnStarted(void (Component::*hook)()) {
-  for (size_t i = 0; i < m_running.size(); ++i) {
-    Component* component = m_running[i];
-    if (component && component->m_lifeCycle.running && component->m_lifeCycle.started) component->RunHook(hook);
+// Drops, as it goes, those that have left and those that turn out to have no such hook.
+void World::RunOnStarted(std::vector<Ref<Component>>& list, void (Component::*hook)(), Wants wants) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* component = list[i];
+    if (!component || !component->m_lifeCycle.listed || !wants(*component)) continue;
+    if (component->m_lifeCycle.running && component->m_lifeCycle.started) {
+      component->RunHook(hook);
+      if (!wants(*component)) continue;
+    }
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
   }
+  list.resize(kept);
 }
 
-void World::RunUpdate() { RunOnStarted(&Component::Update); }
-void World::RunLateUpdate() { RunOnStarted(&Component::LateUpdate); }
+void World::RunUpdate() {
+  RunOnStarted(m_updating, &Component::Update, [](const Component& c) { return c.m_lifeCycle.updates; });
+}
+
+void World::RunLateUpdate() {
+  RunOnStarted(m_lateUpdating, &Component::LateUpdate, [](const Component& c) { return c.m_lifeCycle.lateUpdates; });
+}
 
 void World::NotifyPause(bool paused) {
   for (const Ref<Component>& component : std::vector(m_running)) {
@@ -62,15 +78,20 @@ void World::NotifyPause(bool paused) {
 }
 
 void World::FreeDestroyed() {
-  std::erase_if(m_running, [](const Ref<Component>& ref) {
-    Component* component = ref;
-    return !component || !(component->m_lifeCycle.listed = component->m_lifeCycle.running);
-  });
-  // Those that left are listed again, and so awaited again, when they next run.
-  std::erase_if(m_unstarted, [](const Ref<Component>& ref) {
-    const Component* component = ref;
-    return !component || !component->m_lifeCycle.listed;
-  });
+  if (std::exchange(m_hasLeavers, false)) {
+    std::erase_if(m_running, [](const Ref<Component>& ref) {
+      Component* component = ref;
+      return !component || !(component->m_lifeCycle.listed = component->m_lifeCycle.running);
+    });
+    // Those that left are listed again when they next run, and must not stand twice in a list then.
+    const auto hasLeft = [](const Ref<Component>& ref) {
+      const Component* component = ref;
+      return !component || !component->m_lifeCycle.listed;
+    };
+    std::erase_if(m_unstarted, hasLeft);
+    std::erase_if(m_updating, hasLeft);
+    std::erase_if(m_lateUpdating, hasLeft);
+  }
   // Destructors may destroy more.
   while (!m_deadNodes.empty() || !m_deadComponents.empty()) {
     std::exchange(m_deadComponents, {});

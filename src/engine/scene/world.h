@@ -52,12 +52,18 @@ class World {
   void Enlist(Component* component);
   void Bury(std::unique_ptr<Node> node) { m_deadNodes.push_back(std::move(node)); }
   void Bury(std::unique_ptr<Component> component) { m_deadComponents.push_back(std::move(component)); }
-  void RunOnStarted(void (Component::*hook)());
+  using Wants = bool (*)(const Component&);
+  static void RunOnStarted(std::vector<Ref<Component>>& list, void (Component::*hook)(), Wants wants);
 
   std::unique_ptr<Node> m_root;
   std::vector<Ref<Component>> m_running;
   // Those of m_running that have not started yet, so that a frame does not walk every component to find them.
   std::vector<Ref<Component>> m_unstarted;
+  // Those of m_running whose type has hooks of this kind.
+  std::vector<Ref<Component>> m_updating;
+  std::vector<Ref<Component>> m_lateUpdating;
+  // Whether a component has stopped running since m_running was last tidied.
+  bool m_hasLeavers = false;
   std::vector<std::unique_ptr<Node>> m_deadNodes;
   std::vector<std::unique_ptr<Component>> m_deadComponents;
   std::string m_sceneName;
