@@ -1,4 +1,5 @@
 #include "app/state/game_state_mgr.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "model/master/monster_master_model.h"
 #include "model/shop/gacha_model.h"
@@ -22,6 +23,9 @@ class GachaEffectTest : public GameTest {
     // A result window that cannot be loaded leaves the effect in its last pose.
     m_play.AllowError("GachaResultWindow のウィンドウのロードに失敗しました");
     m_play.onLog += Unowned([this](std::string_view line) { m_log.emplace_back(line); });
+    m_play.onTimePassed += Unowned([this] {
+      if (m_effect) m_states.emplace(State());
+    });
   }
 
   // Draws for real, and enters the effect as the gacha screens do after a draw.
@@ -67,6 +71,8 @@ class GachaEffectTest : public GameTest {
 
   Ref<GachaSceneEffect> m_effect;
   std::vector<std::string> m_log;
+  // Every state of the animator that a frame has ended in.
+  std::set<std::string, std::less<>> m_states;
 };
 
 TEST_F(GachaEffectTest, TheLightTakesTheColourOfTheDrawnAttributes) {
@@ -143,6 +149,31 @@ TEST_F(GachaEffectTest, ASkippedTenfoldDrawEndsAtOnceAndOpensTheMultipleResults)
   EXPECT_FALSE(Logged("AnimEvent_OpenGachaResultWindow"));
 }
 
+TEST_F(GachaEffectTest, EachSizeOfDrawEndsInItsOwnFinish) {
+  const struct {
+    int count;
+    bool skips;
+    const char* finish;
+    const char* opening;
+  } cases[] = {
+      {1, true, "Solo_Finalize", "AnimEvent_OpenGachaResultWindow() : "},
+      {10, false, "Multi_Finalize", "AnimEvent_OpenMultiGachaResultWindow() : "},
+  };
+  for (const auto& [count, skips, finish, opening] : cases) {
+    SCOPED_TRACE(count);
+    m_log.clear();
+    m_states.clear();
+    DrawAndEnter(count);
+    Play("tap GachaSceneEffect/Center");
+    if (skips) Play("tap GachaSceneEffect/Skip");
+    WaitForState(finish);
+    RunUntil([&] { return Logged(opening) && Logged("AnimEvent_EndSceneEffectEvent()"); });
+    EXPECT_EQ(ShownLetters(), static_cast<int>(Letters().size()));
+    EXPECT_EQ(m_states.contains("Multi_EggRain"), count == 10 && !skips);
+    EXPECT_EQ(m_states.contains("Egg_Hatch"), !skips);
+  }
+}
+
 TEST_F(GachaEffectTest, ASkipBeforeTheCentreIsTouchedIsNotOffered) {
   DrawAndEnter(1);
   Play("expect count GachaSceneEffect/Skip 0\nwait 3");
@@ -179,6 +210,30 @@ TEST_F(GachaEffectTest, ANewMonsterIsPresentedWithItsNameLetterByLetter) {
     EXPECT_EQ(ShownLetters(), static_cast<int>(letters.size()));
     Play("wait 1");
     EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(GachaEffectTest, TheLettersComeInTurnAndThenHopInTurn) {
+  DrawAndEnter(1);
+  Play("tap GachaSceneEffect/Center\ntap GachaSceneEffect/Skip");
+  RunUntil([&] { return Logged("AnimEvent_EndSceneEffectEvent()"); });
+  double start = 0;
+  m_play.onLog += Unowned([&](std::string_view line) {
+    if (line.find("AnimEvent_StartMonsterNameAnimation") != line.npos) start = Time::Now();
+  });
+  m_effect->StartGetNewMonsterState(kWood, "モンスター", nullptr);
+  RunUntil([&] { return start > 0; });
+
+  constexpr double kFrame = 1.0 / 30;
+  const auto letters = m_effect->GetNode()->Find("Name/Letters")->Children();
+  for (int shown = 1; shown <= 5; ++shown) {
+    RunUntil([&] { return ShownLetters() == shown; });
+    EXPECT_NEAR(Time::Now() - start, shown * 0.8333333 / 5, kFrame) << shown;
+  }
+  for (int hop = 1; hop <= 5; ++hop) {
+    const Animation& letter = *letters[hop - 1]->Get<Animation>();
+    RunUntil([&] { return letter.IsPlaying("jump"); });
+    EXPECT_NEAR(Time::Now() - start, 1.0 + hop * 0.1, kFrame) << hop;
   }
 }
 
