@@ -1,6 +1,7 @@
 #include "app/state/game_state_mgr.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "model/account/user_model.h"
 #include "model/master/monster_master_model.h"
 #include "model/shop/gacha_model.h"
 #include "screens/shop/gacha_effect/gacha_scene_effect.h"
@@ -94,6 +95,16 @@ TEST_F(GachaEffectTest, TheLightTakesTheColourOfTheDrawnAttributes) {
     std::vector<ResponseGachaDrawResultData> results;
     for (int id : species) results.push_back({id, false});
     EXPECT_EQ(GachaSceneEffect::GetLightColorType(results), color) << testing::PrintToString(species);
+  }
+}
+
+TEST_F(GachaEffectTest, TheEmblemIsThatOfThePlayersInfluence) {
+  using enum GachaSceneEffect::SymbolEnum;
+  const std::pair<int, GachaSceneEffect::SymbolEnum> cases[] = {
+      {0, None}, {1, Bear}, {2, Dragon}, {3, Bird}, {4, None}};
+  for (const auto& [influence, symbol] : cases) {
+    UserModel::GetModel()->UpdateSelfInfluenceId(influence);
+    EXPECT_EQ(GachaSceneEffect::GetMyInfluenceSymbol(), symbol) << influence;
   }
 }
 
