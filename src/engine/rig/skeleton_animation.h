@@ -51,6 +51,8 @@ class SkeletonAnimation : public Drawable {
  private:
   void PlayStartingAnimation();
   void Advance();
+  // Handler, for a clip's event: plays that animation once.
+  void PlayOnce(const std::string& animation) { m_state.SetAnimation(animation, false); }
 
   SkeletonDataPtr m_data;
   AnimationState m_state;

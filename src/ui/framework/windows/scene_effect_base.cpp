@@ -13,7 +13,9 @@ FK_COMPONENT(SceneEffectBase, UIBase) {
 void SceneEffectBase::StartSceneEffect(Action onComplete) {
   if (!m_mainAnimator) return onComplete();
   m_mainAnimator->Play("Gate_StandBy");
-  StartRoutine(CoroutineUtil::WaitTriggerCoroutine(Bind(this, [this] { return m_isEndSceneEffect; }), onComplete));
+  m_onCompleteAnimation = std::move(onComplete);
+  StartRoutine(
+      CoroutineUtil::WaitTriggerCoroutine(Bind(this, [this] { return m_isEndSceneEffect; }), m_onCompleteAnimation));
 }
 
 void SceneEffectBase::SkipSceneEffect(const std::string& gotoState) {
