@@ -123,6 +123,18 @@ TEST_F(ItemBoxTest, ASaleLeavesTheBoxAndTheCoinsAsTheServerHasThem) {
   EXPECT_EQ(Shown("ItemBoxWindow/Capacity/Value"), ItemModel::GetModel()->GetTotalItemNum());
 }
 
+TEST_F(ItemBoxTest, AnEmptyBoxSaysSoAndCountsNothing) {
+  for (const auto& item : ItemMasterModel::GetModel()->GetAllItems().Values()) {
+    ItemModel::GetModel()->UpdateItemInfo({.ItemId = item->Id, .Num = 0});
+  }
+  m_box->Close();
+  Play("wait closed ItemBoxWindow");
+  m_box->Open();
+  Play(R"(wait node ItemBoxWindow/Empty
+          expect text ItemBoxWindow/Capacity/Value 0 / 150)");
+  EXPECT_EQ(m_box->GetNode()->Find("Grid")->ChildCount(), 0);
+}
+
 TEST_F(ItemBoxTest, ARecoveryItemHealsAMonsterAndTheBackButtonReturnsToAFreshBox) {
   World().Transact([&] {
     server::Monster monster = World().monsters.OwnedBy(SelfId()).at(0);
