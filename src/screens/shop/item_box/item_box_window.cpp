@@ -53,12 +53,13 @@ FK_COMPONENT(ItemBoxWindow, UIBase) {
 void ItemBoxWindow::Open() {
   UIBase::Open();
   InitUI();
+  m_itemListScroll->ResetPosition();
 }
 
+// After a sale the list stays where the player left it.
 void ItemBoxWindow::InitUI() {
   m_itemListGrid->GetNode()->DestroyChildren();
   UpdateItemList();
-  m_itemListScroll->ResetPosition();
 }
 
 void ItemBoxWindow::UpdateItemList() {
