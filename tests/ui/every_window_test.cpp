@@ -1,4 +1,6 @@
 #include "screens/home/field/ui_field_result.h"
+#include "screens/shop/item_box/confirm_sell_item_window.h"
+#include "screens/shop/item_box/sell_item_num_window.h"
 #include "tests/support/game_test.h"
 
 namespace fk {
@@ -23,7 +25,11 @@ bool HasTemplate(ResourceId id) {
 
 // What the window's opener would have handed it.
 void GiveSampleState(UIBase* window) {
+  constexpr int kBerryTonic = 101;
+  const auto item = std::make_shared<ItemModelInfo>(kBerryTonic, 5);
   if (auto* result = dynamic_cast<UIFieldResult*>(window)) result->Init({}, {});
+  if (auto* sale = dynamic_cast<SellItemNumWindow*>(window)) sale->Open(item, {}, {});
+  if (auto* confirm = dynamic_cast<ConfirmSellItemWindow*>(window)) confirm->SetSellItemInfo(item, 2);
 }
 
 TEST_P(EveryWindowTest, OpensAndCloses) {

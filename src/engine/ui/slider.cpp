@@ -17,11 +17,15 @@ FK_COMPONENT(ProgressBar, Component) {
 FK_COMPONENT(Slider, ProgressBar) { FK_PROPERTY("release", onDragFinished); }
 
 void ProgressBar::SetValue(float value) {
+  if (Place(value)) onChange();
+}
+
+bool ProgressBar::Place(float value) {
   value = Clamp01(value);
   if (m_steps > 1) value = std::round(value * (m_steps - 1)) / (m_steps - 1);
-  if (std::exchange(m_value, value) == value) return;
+  if (std::exchange(m_value, value) == value) return false;
   Show();
-  onChange();
+  return true;
 }
 
 void ProgressBar::SetNumberOfSteps(int steps) {

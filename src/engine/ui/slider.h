@@ -13,6 +13,8 @@ class ProgressBar : public Component {
  public:
   float Value() const { return m_value; }
   void SetValue(float value);
+  // For code that shows a value it already knows.
+  void SetValueWithoutNotify(float value) { Place(value); }
   // With two steps or more, the value takes only that many evenly spaced places.
   void SetNumberOfSteps(int steps);
   Sprite* Foreground() const { return m_foreground; }
@@ -24,6 +26,8 @@ class ProgressBar : public Component {
   void OnCreate() override { Show(); }
 
  private:
+  // Whether the value changed.
+  bool Place(float value);
   void Show();
 
   float m_value = 0;

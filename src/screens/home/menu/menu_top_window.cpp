@@ -1,6 +1,7 @@
 #include "screens/home/menu/menu_top_window.h"
 
 #include "screens/home/take_over/take_over_setting_window.h"
+#include "screens/shop/item_box/item_box_window.h"
 #include "ui/framework/dialogs/confirm_goback_title_dialog.h"
 #include "ui/framework/web/ui_web_view_window.h"
 #include "ui/framework/windows/ui_manager.h"
@@ -33,7 +34,11 @@ void MenuTopWindow::CreateMenuList() {
 
 void MenuTopWindow::OnClickMenu_Item() {
   Close();
-  UIManager::OpenUI(ResourceId::ItemBoxWindow);
+  UIManager::CreateUI<ItemBoxWindow>(ResourceId::ItemBoxWindow, [](ItemBoxWindow* window) {
+    if (!window) return;
+    window->Open();
+    window->OnBackEvent = &ReopenMenu;
+  });
 }
 
 void MenuTopWindow::OnClickMenu_TakeOverId() {
