@@ -6,13 +6,14 @@
 #include "model/account/user_model.h"
 #include "screens/shop/box_extension/box_purchase.h"
 #include "screens/shop/shop/item_shop_list.h"
+#include "ui/framework/widgets/ui_tab_contents.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 
 FK_COMPONENT(UIBoxExtensionWindow, UIBase) {
   FK_FIELDS(m_messageText, m_colorstoneNumText, m_colorstoneNumMinusText, m_boxNameText, m_boxNumText, m_shopType,
-            m_extensionButton);
+            m_switchOffer, m_extensionButton);
   FK_HANDLERS(OnClickExtention);
 }
 
@@ -38,11 +39,8 @@ bool UIBoxExtensionWindow::IsEnoughColorStone() const {
 // Without an offer, no figure is shown and nothing can be bought.
 void UIBoxExtensionWindow::ShowOffer() {
   const bool hasOffer = m_shopItemInfo.has_value();
-  for (const TextSetterData* text :
-       {&m_messageText, &m_colorstoneNumText, &m_colorstoneNumMinusText, &m_boxNameText, &m_boxNumText}) {
-    UIUtility::SetActive(text->target, hasOffer);
-  }
-  if (m_extensionButton) m_extensionButton->SetInteractable(hasOffer);
+  m_switchOffer->UpdateTabContents(hasOffer ? 1 : 0);
+  m_extensionButton->SetInteractable(hasOffer);
   if (!hasOffer) return;
   SetMessage();
   SetColorStoneNum();

@@ -8,6 +8,8 @@
 
 namespace fk {
 
+class UITabContents;
+
 // Offers the cheapest extension of a full box. The offer is fetched anew at every opening.
 class UIBoxExtensionWindow : public UIBase {
   FK_TYPE(UIBoxExtensionWindow);
@@ -28,7 +30,8 @@ class UIBoxExtensionWindow : public UIBase {
 
   TextSetterData m_messageText, m_colorstoneNumText, m_colorstoneNumMinusText, m_boxNameText, m_boxNumText;
   ApiDefine::BoxShopType m_shopType = ApiDefine::BoxShopType::Item;
-  // Greyed while there is no offer.
+  // Without an offer, content 0 shows in place of the figures, and the button is greyed.
+  Ref<UITabContents> m_switchOffer;
   Ref<Button> m_extensionButton;
   std::optional<BoxShopItemInfo> m_shopItemInfo;
 };
