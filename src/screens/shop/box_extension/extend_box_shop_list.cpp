@@ -8,7 +8,7 @@
 namespace fk {
 
 FK_COMPONENT(ExtendBoxShopListItem, Component) {
-  FK_FIELDS(m_itemNameText, m_itemDescText, m_itemPriceText, m_hasNumText);
+  FK_FIELDS(m_itemNameText, m_itemDescText, m_itemPriceText, m_hasNumText, m_boxSprite, m_boxSprites);
   FK_HANDLERS(OnClickBuyButton);
 }
 
@@ -18,6 +18,7 @@ void ExtendBoxShopListItem::InitializeUI(const BoxShopItemInfo& info) {
   m_itemDescText.ExecTextSetterFormat(info.Detail);
   m_itemPriceText.ExecTextSetterFormat(info.Price);
   m_hasNumText.ExecTextSetterFormat(GetBoxMax());
+  SetSpriteByEnum(m_boxSprite.Get(), m_boxSprites, info.Type);
 }
 
 int ExtendBoxShopListItem::GetBoxMax() const { return BoxLimitOf(m_boxShopInfo.Type); }

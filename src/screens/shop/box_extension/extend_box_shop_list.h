@@ -4,6 +4,7 @@
 
 #include "model/shop/shop_model.h"
 #include "ui/framework/text/text_setter.h"
+#include "ui/framework/widgets/enum_tables.h"
 
 namespace fk {
 
@@ -23,6 +24,9 @@ class ExtendBoxShopListItem : public Component {
   void OnClickBuyButton() { OnClickBuyButtonEvent(m_boxShopInfo); }
 
   TextSetterData m_itemNameText, m_itemDescText, m_itemPriceText, m_hasNumText;
+  // The picture of the offer's box.
+  Ref<Sprite> m_boxSprite;
+  std::vector<EnumSpriteName<ApiDefine::BoxShopType>> m_boxSprites;
   BoxShopItemInfo m_boxShopInfo;
 };
 
