@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxFullCase{ResourceId::ItemBoxExtensionWindow, "ItemBoxExtensionWindow", 5, "150 → 200 places"}),
     [](const auto& info) { return std::string(EnumName(info.param.id)); });
 
+TEST_F(ShopTest, AFullMonsterBoxLeadsToCombiningOrSelling) {
+  for (const char* way : {"Combine", "Sell"}) {
+    UIManager::OpenUI(ResourceId::LimitMonsterBoxWindow);
+    Play(std::string("wait window LimitMonsterBoxWindow\ntap LimitMonsterBoxDialog/") + way);
+    Play(way == std::string("Combine") ? "wait window CombineBaseSelectWindow" : "wait window SellMonsterSelectWindow");
+    Play("wait scene MonsterScene\nexpect count LimitMonsterBoxDialog 0");
+  }
+}
+
 // A box that no offer of the shop extends.
 TEST_F(ShopTest, WithoutAnOfferABoxFullWindowShowsNoFiguresAndBuysNothing) {
   constexpr char kWindow[] = R"(<node name="NoOffer">

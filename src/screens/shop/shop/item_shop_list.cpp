@@ -64,17 +64,14 @@ void ItemShopList::Start() {
   ShopModel::GetModel()->RequestItemShopList(Bind(this, [this](const auto&) { UpdateList(); }));
 }
 
+// The list is built once: the shop's offers are not fetched again while it is shown.
 void ItemShopList::UpdateList() {
   const std::vector<ItemShopListModelInfo>& offers = ShopModel::GetModel()->ItemShopList();
-  while (m_itemList.size() < offers.size()) {
+  for (size_t i = 0; i < offers.size(); ++i) {
     auto* row = m_listPrefab->Instantiate<ItemShopListItem>(m_grid->GetNode());
-    row->GetNode()->SetName("Row" + std::to_string(m_itemList.size()));
+    row->GetNode()->SetName("Row" + std::to_string(i));
+    row->InitializeUI(offers[i]);
     row->OnClickBuyButtonEvent += Bind(this, &ItemShopList::OnClickBuyButton);
-    m_itemList.emplace_back(row);
-  }
-  for (size_t i = 0; i < m_itemList.size(); ++i) {
-    m_itemList[i]->GetNode()->SetActive(i < offers.size());
-    if (i < offers.size()) m_itemList[i]->InitializeUI(offers[i]);
   }
   m_grid->Reposition();
   m_scroll->ResetPosition();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "model/master/text_master_model.h"
 #include "model/shop/shop_model.h"
 #include "net/client/api_define.h"
@@ -53,7 +51,6 @@ class ItemShopList : public Component {
   Ref<ScrollView> m_scroll;
   Ref<Grid> m_grid;
   TemplatePtr m_listPrefab;
-  std::vector<Ref<ItemShopListItem>> m_itemList;
   TextLoader m_errTitle{ItemShopListItem::CATEGORY_NUM, 301};
   TextLoader m_itemLimitErrMsg{ItemShopListItem::CATEGORY_NUM, 302};
   TextLoader m_boxLimitErrMsg{ItemShopListItem::CATEGORY_NUM, 303};
