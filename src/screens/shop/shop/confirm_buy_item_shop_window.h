@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/text/text_setter.h"
+#include "ui/framework/windows/ui_base.h"
+
+namespace fk {
+
+class UIIcon;
+
+// Asks whether to buy an item, with the colour stones before and after.
+class ConfirmBuyItemShopWindow : public UIBase {
+  FK_TYPE(ConfirmBuyItemShopWindow);
+
+ public:
+  static constexpr int CATEGORY_NUM = 4160;
+
+  using UIBase::Open;
+  void InitUI(const std::string& itemName, int useNum, int iconId);
+  // The actions hold until the next tap on either button.
+  void Open(Action onClickOkButton, Action onClickCancelButton);
+  void UpdateResourceNumLabel(int64_t before, int64_t after);
+
+ private:
+  void OnClickOKButton();
+  void OnClickCancelButton();
+
+  TextSetterData m_resourceNumText, m_itemNameText;
+  Ref<UIIcon> m_icon;
+  Action m_onClickOk, m_onClickCancel;
+};
+
+}  // namespace fk
