@@ -107,7 +107,7 @@ const StepTable kServerSteps{
        const int times = static_cast<int>(call.Number());
        const server::Reward reward{static_cast<int>(call.Number()), static_cast<int>(call.Number()),
                                    static_cast<int>(call.Number())};
-       const std::string address = call.Rest();
+       const std::string address = call.HasMore() ? call.Rest() : "";
        server::World& world = call.play.Server().GetWorld();
        world.Transact([&] {
          const int playerId = PlayerId(world, call.play);
