@@ -3,6 +3,7 @@
 #include "app/bundles/asset_bundle_manager.h"
 #include "app/widgets/ui_utility.h"
 #include "engine/particles/particle_emitter.h"
+#include "screens/shop/present/present_icon.h"
 #include "ui/framework/icons/ui_icon.h"
 
 namespace fk {
@@ -100,19 +101,8 @@ void UIOpenPresentTreasure::Init(const ReceivePresentInfo& info, Action onComple
 }
 
 void UIOpenPresentTreasure::SetIcon() {
-  if (!m_icon) {
-    m_icon = m_iconPrefab->Instantiate<UIIcon>(m_iconRoot);
-    m_icon->SetSize(m_iconHeight, m_iconWidth);
-    m_icon->SetSpritesDepth(m_iconDepth);
-    m_icon->SetBackActive(false);
-  }
-  if (m_presentInfo.ItemData) {
-    m_icon->SetFrameActive(false);
-    m_icon->SetIcon(m_presentInfo.ItemData);
-  } else if (m_presentInfo.MonsterData) {
-    m_icon->SetFrameActive(true);
-    m_icon->SetIcon(m_presentInfo.MonsterData);
-  }
+  if (!m_icon) m_icon = CreatePresentIcon(*m_iconPrefab, m_iconRoot, m_iconHeight, m_iconWidth, m_iconDepth, false);
+  ShowOpenedPresent(*m_icon, m_presentInfo);
 }
 
 Routine UIOpenPresentTreasure::InitCoroutine(Action onComplete) {

@@ -2,6 +2,7 @@
 
 #include "app/widgets/ui_utility.h"
 #include "net/client/server_timer.h"
+#include "screens/shop/present/present_icon.h"
 #include "ui/framework/icons/ui_icon.h"
 #include "ui/framework/widgets/ui_tab_contents.h"
 
@@ -61,13 +62,7 @@ void UIPresentBoxItem::SetPresent(std::shared_ptr<PresentModelInfo> info, int bo
 }
 
 UIIcon* UIPresentBoxItem::Icon() {
-  if (!m_icon) {
-    m_icon = m_iconPrefab->Instantiate<UIIcon>(m_iconRoot);
-    m_icon->SetSize(m_iconHeight, m_iconWidth);
-    m_icon->SetSpritesDepth(m_iconDepth);
-    m_icon->SetBackActive(true);
-    m_icon->SetFrameActive(true);
-  }
+  if (!m_icon) m_icon = CreatePresentIcon(*m_iconPrefab, m_iconRoot, m_iconHeight, m_iconWidth, m_iconDepth, true);
   return m_icon;
 }
 

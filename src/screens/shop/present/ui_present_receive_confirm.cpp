@@ -1,6 +1,7 @@
 #include "screens/shop/present/ui_present_receive_confirm.h"
 
 #include "app/widgets/ui_utility.h"
+#include "screens/shop/present/present_icon.h"
 #include "ui/framework/icons/ui_icon.h"
 
 namespace fk {
@@ -10,13 +11,7 @@ FK_COMPONENT(UIPresentReceiveItem, Component) {
 }
 
 UIIcon* UIPresentReceiveItem::CreateIcon() {
-  if (!m_icon) {
-    m_icon = m_iconPrefab->Instantiate<UIIcon>(m_iconRoot);
-    m_icon->SetSize(m_iconHeight, m_iconWidth);
-    m_icon->SetSpritesDepth(m_iconDepth);
-    m_icon->SetBackActive(true);
-    m_icon->SetFrameActive(true);
-  }
+  if (!m_icon) m_icon = CreatePresentIcon(*m_iconPrefab, m_iconRoot, m_iconHeight, m_iconWidth, m_iconDepth, true);
   return m_icon;
 }
 
