@@ -66,6 +66,8 @@ class Playground {
   // How the client starts next. The user code, if any, is put on its device first.
   GameOptions nextStart;
   std::string nextUserCode;
+  // The account that a step made for this client's player, if one did.
+  std::string userCode;
   // What a player has written down, to type it on another device.
   std::string notedText;
   // Every line that the client has logged.

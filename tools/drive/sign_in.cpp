@@ -33,7 +33,7 @@ Routine SignIn(std::string userCode) {
 
 void SignInWithoutScene(Playground& play) {
   play.StopClient();
-  const std::string userCode = play.nextUserCode = play.Server().CreateVeteran();
+  const std::string userCode = play.nextUserCode = play.userCode = play.Server().CreateVeteran();
   const std::string scene = std::exchange(play.nextStart.scene, {});
   play.Client();
   play.nextStart.scene = scene;

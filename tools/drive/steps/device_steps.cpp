@@ -1,6 +1,7 @@
 #include "engine/api.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "server/state/world.h"
 #include "tools/drive/scenario.h"
 
 namespace fk::drive {
@@ -11,6 +12,12 @@ bool IsOn(StepCall& call) {
   const std::string word = call.Word();
   if (word != "on" && word != "off") throw Failure("on or off?");
   return word == "on";
+}
+
+// The player of the account that "account veteran" made.
+int PlayerId(server::World& world, const Playground& play) {
+  if (play.userCode.empty()) throw Failure("whose? No step has made an account");
+  return world.players.FindByCode(play.userCode).value().id;
 }
 
 int Times(StepCall& call) { return static_cast<int>(call.NumberOr(server::LocalServer::kAlways)); }
@@ -25,7 +32,8 @@ const StepTable kDeviceSteps{
      [](StepCall& call) {
        call.play.StopClient();
        const std::string name = call.HasMore() ? call.Word() : "Veteran";
-       call.play.nextUserCode = call.play.Server().CreateVeteran(name, static_cast<int>(call.NumberOr(1)));
+       call.play.nextUserCode = call.play.userCode =
+           call.play.Server().CreateVeteran(name, static_cast<int>(call.NumberOr(1)));
      }},
     {"scene", "[NAME]", "it next starts in that scene, or in none",
      [](StepCall& call) {
@@ -93,6 +101,28 @@ const StepTable kServerSteps{
     {"server maintenance", "on|off", "", [](StepCall& call) { call.play.Server().SetMaintenance(IsOn(call)); }},
     {"server version", "VERSION", "older clients must update",
      [](StepCall& call) { call.play.Server().RequireAppVersion(call.Word()); }},
+    {"server present", "N TYPE ID COUNT [AT]",
+     "the player gets N presents of COUNT of an item (1) or a monster (2), as for a block cleared at AT",
+     [](StepCall& call) {
+       const int times = static_cast<int>(call.Number());
+       const server::Reward reward{static_cast<int>(call.Number()), static_cast<int>(call.Number()),
+                                   static_cast<int>(call.Number())};
+       const std::string address = call.HasMore() ? call.Rest() : "";
+       server::World& world = call.play.Server().GetWorld();
+       world.Transact([&] {
+         const int playerId = PlayerId(world, call.play);
+         for (int i = 0; i < times; ++i) {
+           world.presents.Send({playerId, server::Present::kPlain, reward, "Block cleared",
+                                address.empty() ? "" : "For " + address, address});
+         }
+       });
+     }},
+    {"expect presents", "N", "so many presents wait for the player on the server",
+     [](StepCall& call) {
+       server::World& world = call.play.Server().GetWorld();
+       const size_t count = world.Transact([&] { return world.presents.Waiting(PlayerId(world, call.play)).size(); });
+       if (count != call.Number()) throw Failure("there were " + std::to_string(count));
+     }},
     {"expect requests", "PATH N", "so many requests whose path begins so have reached the server",
      [](StepCall& call) {
        const int count = call.play.Server().RequestCount(call.Word());
