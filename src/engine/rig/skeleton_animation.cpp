@@ -17,6 +17,7 @@ FK_COMPONENT(SkeletonAnimation, Drawable) {
   FK_PROPERTY("additive", m_additiveSlots);
   FK_PROPERTY("color", SetTint);
   FK_PROPERTY("overlay", SetOverlay);
+  FK_HANDLERS(PlayOnce);
 }
 
 void SkeletonAnimation::OnCreate() {

@@ -30,6 +30,8 @@ class SkeletonAnimation : public Drawable {
   void SetStartingAnimation(std::string name, bool loop);
 
   AnimationState& State() { return m_state; }
+  // For a clip's event, as "Rig:PlayOnce(open)".
+  void PlayOnce(const std::string& name) { m_state.SetAnimation(name, false); }
   float TimeScale() const { return m_timeScale; }
   void SetTimeScale(float scale) { m_timeScale = std::max(scale, 0.f); }
 
