@@ -1,10 +1,31 @@
+#include "model/shop/gacha_model.h"
 #include "screens/home/field/ui_field_result.h"
+#include "screens/shop/gacha/confirm_use_color_stone_gacha_window.h"
+#include "screens/shop/gacha/multi_gacha_result_window.h"
 #include "tests/support/game_test.h"
 
 namespace fk {
 namespace {
 
-class EveryWindowTest : public GameTest, public testing::WithParamInterface<ResourceId> {};
+class EveryWindowTest : public GameTest, public testing::WithParamInterface<ResourceId> {
+ protected:
+  // What the window's opener would have handed it.
+  void GiveSampleState(UIBase* window) {
+    if (auto* result = dynamic_cast<UIFieldResult*>(window)) result->Init({}, {});
+    if (auto* confirm = dynamic_cast<ConfirmUseColorStoneGachaWindow*>(window)) {
+      confirm->InitUI(50, 10, ApiDefine::ResourceType::ColorStone);
+    }
+    if (dynamic_cast<MultiGachaResultWindow*>(window)) DrawTen();
+  }
+
+  void DrawTen() {
+    const Flag listed, drawn;
+    GachaModel::GetModel()->RequestGachaList(listed.Setter());
+    RunUntil([&] { return listed.IsSet(); });
+    GachaModel::GetModel()->RequestDrawGacha(1, 10, drawn.Setter());
+    RunUntil([&] { return drawn.IsSet(); });
+  }
+};
 
 std::vector<ResourceId> AllIds() {
   std::vector<ResourceId> ids;
@@ -19,11 +40,6 @@ bool HasTemplate(ResourceId id) {
                                    ? content / "builtin" / row.resourcePath
                                    : content / "bundles" / row.assetBundleName / row.assetName;
   return exists(file += ".xml");
-}
-
-// What the window's opener would have handed it.
-void GiveSampleState(UIBase* window) {
-  if (auto* result = dynamic_cast<UIFieldResult*>(window)) result->Init({}, {});
 }
 
 TEST_P(EveryWindowTest, OpensAndCloses) {

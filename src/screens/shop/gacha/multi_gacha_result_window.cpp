@@ -132,7 +132,8 @@ void MultiGachaResultWindow::TempUIInit(int streakCount) {
 UIEggMini* MultiGachaResultWindow::AddEgg(Node* slot, bool isNew, int index) {
   const TemplatePtr& prefab = isNew ? m_newEggPrefab : m_eggPrefab;
   if (!slot || !prefab) return nullptr;
-  auto* egg = prefab->Instantiate(slot)->Get<UIEggMini>();
+  Node* node = prefab->Instantiate(slot);
+  auto* egg = node ? node->Get<UIEggMini>() : nullptr;
   if (!egg) return nullptr;
   m_eggs.emplace_back(egg);
   egg->SetIndex(index);
@@ -180,14 +181,17 @@ void MultiGachaResultWindow::StartBreakEggAnimation(Action onComplete) {
   m_breakTask.ExecTask(this, std::move(onComplete));
 }
 
+// Without an effect to present the monster, the window does not step aside at all.
 void MultiGachaResultWindow::OnGetNewMonster(UIEggMini* egg, Action done) {
-  PlayWindowClip(WindowAnimation(), m_getNewMonsterWindowAnim);
-  for (const Ref<UIEggMini>& each : m_eggs) {
-    if (each) each->SetActiveHideObjects(false);
+  auto* presenter = m_gachaSceneEffect ? dynamic_cast<INewMonsterPresenter*>(m_gachaSceneEffect.Get()) : nullptr;
+  if (presenter) {
+    PlayWindowClip(WindowAnimation(), m_getNewMonsterWindowAnim);
+    for (const Ref<UIEggMini>& each : m_eggs) {
+      if (each) each->SetActiveHideObjects(false);
+    }
   }
-  const auto monster = GetRewardMonsterData(egg->index());
   const Ref<UIEggMini> presented(egg);
-  const Action finish = Bind(this, [this, presented, done] {
+  const Action finish = Bind(this, [this, presented, done, isAside = presenter != nullptr] {
     if (presented) presented->SetActiveBreakEffect(false);
     for (const Ref<UIEggMini>& each : m_eggs) {
       if (each) each->SetActiveHideObjects(true);
@@ -195,11 +199,11 @@ void MultiGachaResultWindow::OnGetNewMonster(UIEggMini* egg, Action done) {
     for (const Ref<UIEggMini>& completed : std::exchange(m_completedEggs, {})) {
       if (completed) completed->SetActiveBreakEffect(false);
     }
-    PlayWindowClip(WindowAnimation(), m_getNewMonsterWindowReturnAnim);
+    if (isAside) PlayWindowClip(WindowAnimation(), m_getNewMonsterWindowReturnAnim);
     done();
   });
-  auto* presenter = m_gachaSceneEffect ? dynamic_cast<INewMonsterPresenter*>(m_gachaSceneEffect.Get()) : nullptr;
   if (!presenter) return finish();
+  const auto monster = GetRewardMonsterData(egg->index());
   presenter->StartGetNewMonsterState(monster ? monster->Id : DEFAULT_MONSTER_ID,
                                      monster ? monster->Name : kNewMonsterName, finish);
 }

@@ -1,0 +1,150 @@
+#include "model/account/user_model.h"
+#include "model/shop/gacha_model.h"
+#include "screens/shop/gacha/gacha_draw.h"
+#include "screens/shop/gacha/multi_gacha_result_window.h"
+#include "screens/shop/gacha/ui_egg_mini.h"
+#include "screens/shop/gacha/ui_gacha_details_window.h"
+#include "tests/support/game_test.h"
+#include "ui/framework/windows/delivery_data_manager.h"
+
+namespace fk {
+namespace {
+
+constexpr int kStarlightGacha = 1;  // five colour stones a draw, in ones and tens
+constexpr char kNoEffectYet[] = "allow error GachaSceneEffect のウィンドウのロードに失敗しました";
+
+class GachaTest : public GameTest {
+ protected:
+  void SetUp() override {
+    SignIn();
+    const Flag listed;
+    GachaModel::GetModel()->RequestGachaList(listed.Setter());
+    RunUntil([&] { return listed.IsSet(); });
+  }
+
+  void Draw(int gachaId, int count) {
+    const Flag drawn;
+    GachaModel::GetModel()->RequestDrawGacha(gachaId, count, drawn.Setter());
+    RunUntil([&] { return drawn.IsSet(); });
+  }
+
+  MultiGachaResultWindow* OpenResults(ResourceId id) {
+    auto* window = CreateWindow<MultiGachaResultWindow>(id);
+    window->Open(false);
+    return window;
+  }
+};
+
+TEST_F(GachaTest, RatesJoinSpeciesOfOneNameAndLeaveOutUnknownOnes) {
+  ResponseGachaDetailData reply;
+  for (const auto& [species, rate] : {std::pair{1100011, 10}, {1200011, 30}, {1100011, 60}, {9999999, 100}}) {
+    reply.GachaDetailList.Add({species, rate});
+  }
+  const auto details = UIGachaDetailsWindow::MergeByName(reply);
+  ASSERT_EQ(details.size(), 2u);
+  EXPECT_EQ(details[0].name, "Emberkit");
+  EXPECT_EQ(details[0].rate, 70);
+  EXPECT_EQ(details[0].mData->Id, 1100011);
+  EXPECT_EQ(details[1].rate, 30);
+  EXPECT_FLOAT_EQ(UIGachaDetailsWindow::Share(70, 200), 0.35f);
+  EXPECT_EQ(UIGachaDetailsWindow::Share(5, 0), 0.0f);
+}
+
+TEST_F(GachaTest, CountsAndPricesOfAnOffer) {
+  GachaModelListInfo gacha{.PriceType = ApiDefine::ResourceType::ColorStone, .Price = 300000};
+  for (const auto& [counts, largest] : std::vector<std::pair<std::vector<int>, int>>{
+           {{}, 0}, {{-3, 0}, 0}, {{1}, 1}, {{10, 1}, 10}, {{1, 5, 10}, 10}}) {
+    gacha.DrawCounts = counts;
+    EXPECT_EQ(GachaDraw::MaxDrawCount(gacha), largest) << testing::PrintToString(counts);
+  }
+  EXPECT_EQ(GachaDraw::TotalPrice(gacha, 10000), 3'000'000'000);
+  // The veteran holds 300 free colour stones and 50,000 coins.
+  EXPECT_TRUE(GachaDraw::CheckResource(ApiDefine::ResourceType::ColorStone, 300));
+  EXPECT_FALSE(GachaDraw::CheckResource(ApiDefine::ResourceType::ColorStone, 301));
+  EXPECT_FALSE(GachaDraw::CheckResource(ApiDefine::ResourceType::Coin, 3'000'000'000));
+}
+
+TEST_F(GachaTest, AnOfferWithoutDrawCountsAsksForNothing) {
+  GachaDraw::ConfirmAndDraw(GachaModelListInfo{.MstGachaId = kStarlightGacha}, 0, false);
+  Play("wait 0.5\nexpect count ConfirmUseColorStoneGachaWindow 0");
+}
+
+TEST_F(GachaTest, ADrawHandsItsMonstersToTheEffectScene) {
+  Play(kNoEffectYet);
+  GachaDraw::ExecGacha(kStarlightGacha, 10, false);
+  Play("wait scene EffectScene");
+  const auto model = GachaModel::GetModel();
+  EXPECT_EQ(model->PrevDrawGachaId(), kStarlightGacha);
+  EXPECT_EQ(model->PrevDrawGachaCount(), 10);
+  EXPECT_EQ(model->LastReceivedLotteryInfo()->DrawResults.size(), 10u);
+  EXPECT_EQ(UserModel::GetModel()->Self()->TotalColorStone(), 250);
+  EXPECT_FALSE(DeliveryDataManager::instance()->GetDeliveryData<EffectSceneDeliveryData>(
+      DeliveryDataManager::DeliveryKey::EffectSceneState));
+}
+
+TEST_F(GachaTest, TooFewColourStonesAreNotEvenAskedFor) {
+  UserModel::GetModel()->Self()->SetColorStone(0, 49);
+  Play("allow error NotEnoughColorStoneWindow");
+  GachaDraw::ExecGacha(kStarlightGacha, 10, false);
+  Play("wait 0.5\nexpect requests /gacha/draw 0");
+}
+
+TEST_F(GachaTest, AFullMonsterBoxRefusesTheDrawWithItsOwnWindow) {
+  Play("server refuse /gacha/draw 61002\nallow error LimitMonsterBoxWindow");
+  GachaDraw::ExecGacha(kStarlightGacha, 1, false);
+  Play("wait 0.5\nexpect requests /gacha/draw 1\nexpect count CommonWindow 0\nexpect count ConnectionErrorWindow 0");
+  EXPECT_FALSE(GachaModel::GetModel()->LastReceivedLotteryInfo());
+}
+
+TEST_F(GachaTest, TheEggsOfATenfoldDrawOpenInDrawOrder) {
+  Draw(kStarlightGacha, 10);
+  MultiGachaResultWindow* window = OpenResults(ResourceId::MultiGachaResultWindow);
+  Play("wait 0.9\nscreenshot gacha_eggs_entering\nwait node MultiGachaResultWindow/End\nscreenshot gacha_eggs");
+  const auto& results = GachaModel::GetModel()->LastReceivedLotteryInfo()->DrawResults;
+  ASSERT_EQ(window->Eggs().size(), results.size());
+  for (int i = 0; i < static_cast<int>(results.size()); ++i) {
+    const UIEggMini& egg = *window->Eggs()[i];
+    EXPECT_EQ(egg.index(), i);
+    EXPECT_EQ(egg.isNewMonster(), results[i].IsNew);
+    EXPECT_TRUE(egg.GetNode()->Find("Icon")->IsActiveSelf());
+  }
+  // Stones enough for the same draw again.
+  Play("expect count MultiGachaResultWindow/OneMore/On 1");
+}
+
+TEST_F(GachaTest, SkippingShowsEveryEggOpenedAtOnce) {
+  Draw(kStarlightGacha, 10);
+  MultiGachaResultWindow* window = OpenResults(ResourceId::MultiGachaResultWindow);
+  Play("tap MultiGachaResultWindow/Skip\nwait node MultiGachaResultWindow/End\nwait 0.3");
+  for (const Ref<UIEggMini>& egg : window->Eggs()) {
+    EXPECT_TRUE(egg->GetNode()->Find("Icon")->IsActiveSelf());
+    EXPECT_FALSE(egg->GetNode()->Find("Shell")->IsActiveSelf());
+  }
+}
+
+TEST_F(GachaTest, ASingleDrawShowsOneEggWhoseMonsterALongPressShows) {
+  Draw(kStarlightGacha, 1);
+  OpenResults(ResourceId::GachaResultWindow);
+  Play(R"(wait node GachaResultWindow/End
+          wait 0.6
+          screenshot gacha_egg
+          dump gacha_egg
+          press GachaResultWindow/S0
+          wait window MonsterStatus)");
+}
+
+TEST_F(GachaTest, DrawingAgainAsksForTheFullPriceEvenWithoutTheStones) {
+  Draw(kStarlightGacha, 10);
+  UserModel::GetModel()->Self()->SetColorStone(0, 20);
+  OpenResults(ResourceId::MultiGachaResultWindow);
+  Play(R"(tap MultiGachaResultWindow/Skip
+          wait node MultiGachaResultWindow/End
+          expect count MultiGachaResultWindow/OneMore/On 0
+          tap MultiGachaResultWindow/OneMore/Off
+          wait window ConfirmUseColorStoneGachaWindow
+          expect text ConfirmUseColorStoneGachaWindow/Before/Value 20
+          expect text ConfirmUseColorStoneGachaWindow/After/Value -30)");
+}
+
+}  // namespace
+}  // namespace fk
