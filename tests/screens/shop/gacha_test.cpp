@@ -1,6 +1,8 @@
+#include "app/bundles/asset_bundle_manager.h"
 #include "model/account/user_model.h"
 #include "model/shop/gacha_model.h"
 #include "screens/shop/gacha/gacha_draw.h"
+#include "screens/shop/gacha/gacha_list_item.h"
 #include "screens/shop/gacha/multi_gacha_result_window.h"
 #include "screens/shop/gacha/ui_egg_mini.h"
 #include "screens/shop/gacha/ui_gacha_details_window.h"
@@ -26,6 +28,15 @@ class GachaTest : public GameTest {
     const Flag drawn;
     GachaModel::GetModel()->RequestDrawGacha(gachaId, count, drawn.Setter());
     RunUntil([&] { return drawn.IsSet(); });
+  }
+
+  // A coin gacha's row, on its own.
+  GachaListItemBase* CoinRow() {
+    std::optional<TemplatePtr> loaded;
+    AssetBundleManager::LoadAsset<Template>("ui_gacha", "CoinGachaListItem",
+                                            Unowned([&](TemplatePtr row) { loaded = std::move(row); }));
+    RunUntil([&] { return loaded.has_value(); });
+    return (*loaded)->Instantiate<GachaListItemBase>();
   }
 
   MultiGachaResultWindow* OpenResults(ResourceId id) {
@@ -62,6 +73,30 @@ TEST_F(GachaTest, CountsAndPricesOfAnOffer) {
   EXPECT_TRUE(GachaDraw::CheckResource(ApiDefine::ResourceType::ColorStone, 300));
   EXPECT_FALSE(GachaDraw::CheckResource(ApiDefine::ResourceType::ColorStone, 301));
   EXPECT_FALSE(GachaDraw::CheckResource(ApiDefine::ResourceType::Coin, 3'000'000'000));
+}
+
+TEST_F(GachaTest, ARowShowsWhatEachDrawCostsAndWhetherItCanBePaid) {
+  GachaListItemBase* row = CoinRow();
+  const Node& node = *row->GetNode();
+  const auto shows = [&](const char* path) { return node.Find(path)->IsActiveInHierarchy(); };
+  // The daily gacha's single draw is free today; ten at 6,000 coins come to more than the veteran's 50,000.
+  row->SetGachaListInfo(
+      std::make_shared<GachaModelListInfo>(GachaModelListInfo{.MstGachaId = 2,
+                                                              .Name = "Daily",
+                                                              .PriceType = ApiDefine::ResourceType::Coin,
+                                                              .Price = 6000,
+                                                              .DrawCounts = {1, 10}}));
+  EXPECT_TRUE(shows("Multiple/Single/On"));
+  EXPECT_TRUE(shows("Multiple/Single/Free"));
+  EXPECT_TRUE(shows("Multiple/Multi/Off"));
+  EXPECT_FALSE(shows("Multiple/Multi/Free"));
+  EXPECT_EQ(node.Find("Multiple/Multi/Off/Price")->Get<Label>()->Text(), "60,000");
+
+  row->SetGachaListInfo(std::make_shared<GachaModelListInfo>(
+      GachaModelListInfo{.MstGachaId = 3, .PriceType = ApiDefine::ResourceType::Coin, .Price = 300}));
+  EXPECT_TRUE(shows("Draws/None"));
+  EXPECT_FALSE(shows("Draws/Once"));
+  EXPECT_FALSE(shows("Draws/Multiple"));
 }
 
 TEST_F(GachaTest, AnOfferWithoutDrawCountsAsksForNothing) {

@@ -16,8 +16,6 @@ class ConfirmUseColorStoneGachaWindow : public UIBase {
   FK_TYPE(ConfirmUseColorStoneGachaWindow);
 
  public:
-  static constexpr int CATEGORY_NUM = 4005;
-
   void InitUI(int64_t useNum, int gachaCount, ApiDefine::ResourceType type);
   using UIBase::Open;
   void Open(Action onClickOk);

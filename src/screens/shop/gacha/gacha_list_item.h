@@ -67,7 +67,6 @@ class PremiumGachaListItem : public GachaListItemBase {
   FK_TYPE(PremiumGachaListItem);
 
  public:
-  static constexpr int CATEGORY_NUM = 4000;
   // Shown when a gacha features nobody.
   static constexpr int DEFAULT_MONSTER_ID = 1100011;
 

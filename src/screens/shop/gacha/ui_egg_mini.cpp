@@ -38,12 +38,6 @@ void UIEggMini::SetMonsterIcon(const std::shared_ptr<MonsterData>& monster) {
   if (UIIcon* icon = CreateIcon(m_iconParent)) icon->SetIcon(monster);
 }
 
-void UIEggMini::SetItemIcon(const std::shared_ptr<ItemData>& item) {
-  ClearIcon();
-  if (!item) return;
-  if (UIIcon* icon = CreateIcon(m_iconParent)) icon->SetIcon(item);
-}
-
 void UIEggMini::SetIconId(int iconId) {
   ClearIcon();
   if (UIIcon* icon = CreateIcon(m_iconParent)) icon->SetIconByIconId(iconId);

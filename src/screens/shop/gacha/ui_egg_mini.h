@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "model/master/item_master_model.h"
 #include "model/master/monster_master_model.h"
 #include "ui/framework/widgets/object_state.h"
 
@@ -36,7 +35,6 @@ class UIEggMini : public Component {
   void UpdateSkipState();
   // A missing species leaves the egg without an icon.
   void SetMonsterIcon(const std::shared_ptr<MonsterData>& monster);
-  void SetItemIcon(const std::shared_ptr<ItemData>& item);
   void SetIconId(int iconId);
   void ClearIcon();
   void SetActiveBreakEffect(bool isActive);

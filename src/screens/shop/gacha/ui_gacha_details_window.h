@@ -16,8 +16,6 @@ class UIGachaDetailsItem : public Component {
   FK_TYPE(UIGachaDetailsItem);
 
  public:
-  static constexpr int TEXT_CATEGORY = 4030;
-
   // `drawPercentage` is a share of 1.
   void Init(const std::shared_ptr<MonsterData>& mData, float drawPercentage);
 
@@ -32,8 +30,6 @@ class UIGachaDetailsWindow : public UIBase {
   FK_TYPE(UIGachaDetailsWindow);
 
  public:
-  static constexpr int TEXT_CATEGORY = 4030;
-
   struct MonsterDetail {
     std::string name;
     std::shared_ptr<MonsterData> mData;
