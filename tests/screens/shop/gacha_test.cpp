@@ -134,7 +134,7 @@ TEST_F(GachaTest, AFullMonsterBoxRefusesTheDrawWithItsOwnWindow) {
 TEST_F(GachaTest, TheEggsOfATenfoldDrawOpenInDrawOrder) {
   Draw(kStarlightGacha, 10);
   MultiGachaResultWindow* window = OpenResults(ResourceId::MultiGachaResultWindow);
-  Play("wait 0.9\nscreenshot gacha_eggs_entering\nwait node MultiGachaResultWindow/End\nscreenshot gacha_eggs");
+  Play("wait node MultiGachaResultWindow/End");
   const auto& results = GachaModel::GetModel()->LastReceivedLotteryInfo()->DrawResults;
   ASSERT_EQ(window->Eggs().size(), results.size());
   for (int i = 0; i < static_cast<int>(results.size()); ++i) {
@@ -161,9 +161,6 @@ TEST_F(GachaTest, ASingleDrawShowsOneEggWhoseMonsterALongPressShows) {
   Draw(kStarlightGacha, 1);
   OpenResults(ResourceId::GachaResultWindow);
   Play(R"(wait node GachaResultWindow/End
-          wait 0.6
-          screenshot gacha_egg
-          dump gacha_egg
           press GachaResultWindow/S0
           wait window MonsterStatus)");
 }
