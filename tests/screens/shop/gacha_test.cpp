@@ -30,10 +30,10 @@ class GachaTest : public GameTest {
     RunUntil([&] { return drawn.IsSet(); });
   }
 
-  // A coin gacha's row, on its own.
-  GachaListItemBase* CoinRow() {
+  // A row of the list, on its own.
+  GachaListItemBase* Row(const char* name) {
     std::optional<TemplatePtr> loaded;
-    AssetBundleManager::LoadAsset<Template>("ui_gacha", "CoinGachaListItem",
+    AssetBundleManager::LoadAsset<Template>("ui_gacha", name,
                                             Unowned([&](TemplatePtr row) { loaded = std::move(row); }));
     RunUntil([&] { return loaded.has_value(); });
     return (*loaded)->Instantiate<GachaListItemBase>();
@@ -76,7 +76,7 @@ TEST_F(GachaTest, CountsAndPricesOfAnOffer) {
 }
 
 TEST_F(GachaTest, ARowShowsWhatEachDrawCostsAndWhetherItCanBePaid) {
-  GachaListItemBase* row = CoinRow();
+  GachaListItemBase* row = Row("CoinGachaListItem");
   const Node& node = *row->GetNode();
   const auto shows = [&](const char* path) { return node.Find(path)->IsActiveInHierarchy(); };
   // The daily gacha's single draw is free today; ten at 6,000 coins come to more than the veteran's 50,000.
@@ -97,6 +97,27 @@ TEST_F(GachaTest, ARowShowsWhatEachDrawCostsAndWhetherItCanBePaid) {
   EXPECT_TRUE(shows("Draws/None"));
   EXPECT_FALSE(shows("Draws/Once"));
   EXPECT_FALSE(shows("Draws/Multiple"));
+}
+
+TEST_F(GachaTest, APremiumRowLeavesOutWhatTheMasterDataLacks) {
+  GachaListItemBase* row = Row("PremiumGachaListItem");
+  const Node& node = *row->GetNode();
+  const auto offer = [](std::vector<int> featured, int bannerId) {
+    return std::make_shared<GachaModelListInfo>(GachaModelListInfo{.MstGachaId = kStarlightGacha,
+                                                                   .PriceType = ApiDefine::ResourceType::ColorStone,
+                                                                   .Price = 5,
+                                                                   .BannerId = bannerId,
+                                                                   .DrawCounts = {1},
+                                                                   .PickUpMonsterIds = std::move(featured)});
+  };
+  row->SetGachaListInfo(offer({}, 2));
+  EXPECT_EQ(node.Find("Stats/Name")->Get<Label>()->Text(), "Emberkit");
+  EXPECT_EQ(node.Find("BannerParent")->ChildCount(), 1);
+  EXPECT_FALSE(node.Find("Period")->IsActiveSelf());
+
+  row->SetGachaListInfo(offer({9999999}, 99));
+  EXPECT_EQ(node.Find("Stats/Name")->Get<Label>()->Text(), "Emberkit");
+  EXPECT_EQ(node.Find("BannerParent")->ChildCount(), 0);
 }
 
 TEST_F(GachaTest, AnOfferWithoutDrawCountsAsksForNothing) {
