@@ -4,6 +4,7 @@
 #include "screens/shop/gacha/gacha_draw.h"
 #include "screens/shop/gacha/gacha_list_item.h"
 #include "screens/shop/gacha/multi_gacha_result_window.h"
+#include "screens/shop/gacha/new_monster_presenter.h"
 #include "screens/shop/gacha/ui_egg_mini.h"
 #include "screens/shop/gacha/ui_gacha_details_window.h"
 #include "tests/support/game_test.h"
@@ -14,6 +15,22 @@ namespace {
 
 constexpr int kStarlightGacha = 1;  // five colour stones a draw, in ones and tens
 constexpr char kNoEffectYet[] = "allow error GachaSceneEffect のウィンドウのロードに失敗しました";
+
+// Stands in for the draw effect: it presents new monsters until told that each is done.
+class PresenterStandIn : public Component, public INewMonsterPresenter {
+  FK_TYPE(PresenterStandIn);
+
+ public:
+  void StartGetNewMonsterState(int mstMonsterId, const std::string& /*monsterName*/, Action onComplete) override {
+    presented.push_back(mstMonsterId);
+    finish = std::move(onComplete);
+  }
+
+  std::vector<int> presented;
+  Action finish;
+};
+
+FK_COMPONENT(PresenterStandIn, Component) {}
 
 class GachaTest : public GameTest {
  protected:
@@ -166,6 +183,26 @@ TEST_F(GachaTest, TheEggsOfATenfoldDrawOpenInDrawOrder) {
   }
   // Stones enough for the same draw again.
   Play("expect count MultiGachaResultWindow/OneMore/On 1");
+}
+
+TEST_F(GachaTest, EachNewMonsterHoldsTheEggsBackWhileTheEffectPresentsIt) {
+  Draw(kStarlightGacha, 10);
+  std::vector<int> fresh;
+  for (const auto& result : GachaModel::GetModel()->LastReceivedLotteryInfo()->DrawResults) {
+    if (result.IsNew) fresh.push_back(result.MonsterId);
+  }
+  ASSERT_FALSE(fresh.empty()) << "the veteran lacks most of this gacha's monsters";
+  auto* effect = Node::Create("Effect")->Add<PresenterStandIn>();
+  auto* window = CreateWindow<MultiGachaResultWindow>(ResourceId::MultiGachaResultWindow);
+  window->SetGachaSceneEffect(effect);
+  window->Open(false);
+  for (size_t i = 0; i < fresh.size(); ++i) {
+    RunUntil([&] { return effect->presented.size() == i + 1 && effect->finish; });
+    Play("wait 1\nexpect count MultiGachaResultWindow/End 0");
+    std::exchange(effect->finish, {})();
+  }
+  Play("wait node MultiGachaResultWindow/End");
+  EXPECT_EQ(effect->presented, fresh);
 }
 
 TEST_F(GachaTest, SkippingShowsEveryEggOpenedAtOnce) {
