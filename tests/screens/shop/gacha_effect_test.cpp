@@ -21,8 +21,6 @@ class GachaEffectTest : public GameTest {
  protected:
   void SetUp() override {
     SignIn();
-    // A result window that cannot be loaded leaves the effect in its last pose.
-    m_play.AllowError("GachaResultWindow のウィンドウのロードに失敗しました");
     m_play.onLog += Unowned([this](std::string_view line) { m_log.emplace_back(line); });
     m_play.onTimePassed += Unowned([this] {
       if (m_effect) m_states.emplace(State());
@@ -250,8 +248,9 @@ TEST_F(GachaEffectTest, TheLettersComeInTurnAndThenHopInTurn) {
 
 TEST_F(GachaEffectTest, ASkipEndsTheNewMonsterPresentation) {
   DrawAndEnter(1);
-  Play("tap GachaSceneEffect/Center\ntap GachaSceneEffect/Skip");
-  RunUntil([&] { return Logged("AnimEvent_EndSceneEffectEvent()"); });
+  Play("tap GachaSceneEffect/Center\ntap GachaSceneEffect/Skip\nwait node GachaResultWindow/Phase/End");
+  // The result window has presented what it had, and steps aside for one more.
+  drive::FindActive("GachaResultWindow").at(0)->SetActive(false);
   bool isDone = false;
   m_effect->StartGetNewMonsterState(kFire, "Emberkit", Unowned([&] { isDone = true; }));
   Play("tap GachaSceneEffect/Skip");

@@ -8,6 +8,7 @@
 #include "model/account/user_model.h"
 #include "model/master/monster_master_model.h"
 #include "model/shop/gacha_model.h"
+#include "screens/shop/gacha/multi_gacha_result_window.h"
 #include "ui/framework/loading/sound_load_monitor.h"
 #include "ui/framework/rig/ui_monster_viewer.h"
 #include "ui/framework/widgets/ui_tab_contents.h"
@@ -194,12 +195,12 @@ void GachaSceneEffect::VisibleMonsterNameLabel(bool isVisible) {
   }
 }
 
-void GachaSceneEffect::StartGetNewMonsterState(int mstMonsterId, std::string monsterName, Action onComplete) {
+void GachaSceneEffect::StartGetNewMonsterState(int mstMonsterId, const std::string& monsterName, Action onComplete) {
   // Without an animation there is nothing to present, and the result window must not wait for it.
   if (!m_mainAnimator) return onComplete();
   m_isNewEggEffect = true;
   m_mstMonsterId = mstMonsterId;
-  m_monsterName = std::move(monsterName);
+  m_monsterName = monsterName;
   InitMonsterNameLabel();
   InitMonsterRigModel();
   SkipSceneEffect("New_EggScene");
@@ -235,7 +236,7 @@ void GachaSceneEffect::OpenResultWindow(ResourceId id) {
   Log::Info(Format("AnimEvent_{0}() : ",
                    id == ResourceId::GachaResultWindow ? "OpenGachaResultWindow" : "OpenMultiGachaResultWindow"));
   UIManager::CreateUI(id, Bind(this, [this](UIBase* window) {
-                        if (auto* result = dynamic_cast<IGachaResultWindow*>(window)) {
+                        if (auto* result = dynamic_cast<MultiGachaResultWindow*>(window)) {
                           result->SetGachaSceneEffect(this);
                           result->Open(false);
                         } else if (window) {

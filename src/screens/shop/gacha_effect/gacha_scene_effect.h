@@ -5,31 +5,21 @@
 
 #include "app/tasks/serial_task.h"
 #include "net/records/feature/gacha.h"
+#include "screens/shop/gacha/new_monster_presenter.h"
 #include "ui/framework/windows/resource_id.h"
 #include "ui/framework/windows/scene_effect_base.h"
 
 namespace fk {
 
 class Animation;
-class GachaSceneEffect;
 class SoundLoadMonitor;
 class UIMonsterViewer;
 class UITabContents;
 
-// The window that shows a draw's monsters over the effect, and has the effect present each new one.
-class IGachaResultWindow {
- public:
-  virtual void SetGachaSceneEffect(GachaSceneEffect* effect) = 0;
-  virtual void Open(bool isForceSkip) = 0;
-
- protected:
-  ~IGachaResultWindow() = default;
-};
-
 // The show of a draw: a gate with the player's emblem opens at a touch, an egg glows in the colour of what was drawn,
 // the first monster's name comes letter by letter and the egg hatches it, and then the result window opens on top.
 // The animator's clips time all of it and call back through the AnimEvent_ handlers.
-class GachaSceneEffect : public SceneEffectBase {
+class GachaSceneEffect : public SceneEffectBase, public INewMonsterPresenter {
   FK_TYPE(GachaSceneEffect);
 
  public:
@@ -47,7 +37,7 @@ class GachaSceneEffect : public SceneEffectBase {
   static LightColorEnum GetLightColorType(const std::vector<ResponseGachaDrawResultData>& drawResults);
 
   // Presents one monster that is new to the player; onComplete runs when the presentation has ended.
-  void StartGetNewMonsterState(int mstMonsterId, std::string monsterName, Action onComplete);
+  void StartGetNewMonsterState(int mstMonsterId, const std::string& monsterName, Action onComplete) override;
 
  private:
   void InitSceneEffectTask(Action endTask);
