@@ -14,7 +14,6 @@ namespace fk {
 namespace {
 
 constexpr int kStarlightGacha = 1;  // five colour stones a draw, in ones and tens
-constexpr char kNoEffectYet[] = "allow error GachaSceneEffect のウィンドウのロードに失敗しました";
 
 // Stands in for the draw effect: it presents new monsters until told that each is done.
 class PresenterStandIn : public Component, public INewMonsterPresenter {
@@ -143,9 +142,8 @@ TEST_F(GachaTest, AnOfferWithoutDrawCountsAsksForNothing) {
 }
 
 TEST_F(GachaTest, ADrawHandsItsMonstersToTheEffectScene) {
-  Play(kNoEffectYet);
   GachaDraw::ExecGacha(kStarlightGacha, 10, false);
-  Play("wait scene EffectScene");
+  Play("wait scene EffectScene\nwait window GachaSceneEffect");
   const auto model = GachaModel::GetModel();
   EXPECT_EQ(model->PrevDrawGachaId(), kStarlightGacha);
   EXPECT_EQ(model->PrevDrawGachaCount(), 10);
@@ -157,15 +155,15 @@ TEST_F(GachaTest, ADrawHandsItsMonstersToTheEffectScene) {
 
 TEST_F(GachaTest, TooFewColourStonesAreNotEvenAskedFor) {
   UserModel::GetModel()->Self()->SetColorStone(0, 49);
-  Play("allow error NotEnoughColorStoneWindow");
   GachaDraw::ExecGacha(kStarlightGacha, 10, false);
-  Play("wait 0.5\nexpect requests /gacha/draw 0");
+  Play("wait window NotEnoughColorStoneWindow\nexpect requests /gacha/draw 0");
 }
 
 TEST_F(GachaTest, AFullMonsterBoxRefusesTheDrawWithItsOwnWindow) {
-  Play("server refuse /gacha/draw 61002\nallow error LimitMonsterBoxWindow");
+  Play("server refuse /gacha/draw 61002");
   GachaDraw::ExecGacha(kStarlightGacha, 1, false);
-  Play("wait 0.5\nexpect requests /gacha/draw 1\nexpect count CommonWindow 0\nexpect count ConnectionErrorWindow 0");
+  Play("wait window LimitMonsterBoxWindow\nexpect requests /gacha/draw 1\nexpect count CommonWindow 0\n"
+       "expect count ConnectionErrorWindow 0");
   EXPECT_FALSE(GachaModel::GetModel()->LastReceivedLotteryInfo());
 }
 
