@@ -95,9 +95,13 @@ TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {
     EXPECT_FALSE(m_isConnecting);
   }
 
+  m_dialog.reset();
   ApiCaller::MonsterListAsync(Succeeded());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no session")));
+  RunSeconds(1);
+  EXPECT_EQ(m_server.RequestCount("/monster/list"), 0);
   EXPECT_FALSE(m_isConnecting);
+  EXPECT_FALSE(m_dialog);
 }
 
 TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
