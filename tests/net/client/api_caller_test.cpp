@@ -120,6 +120,7 @@ TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
   EXPECT_TRUE(m_isConnecting);
   m_dialog->retry();
   ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(m_server.RequestCount("/gacha/draw"), 2);
   EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - count * offer->Price);
   EXPECT_FALSE(m_isConnecting);
 
