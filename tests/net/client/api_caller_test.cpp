@@ -10,6 +10,7 @@
 #include "model/master/text_master_model.h"
 #include "model/monster/monster_model.h"
 #include "model/shop/gacha_model.h"
+#include "model/storage/data_storage.h"
 #include "net/client/api_session.h"
 #include "net/client/connection_info.h"
 #include "net/client/server_timer.h"
@@ -69,6 +70,12 @@ TEST_F(ApiTest, TheMasterListComesBackFromTheCache) {
   ModelDatabase::ModelAllDelete();
   ASSERT_TRUE(MasterListModel::GetModel()->LoadMasterFromLocal());
   EXPECT_EQ(MonsterMasterModel::GetModel()->GetData(species->Id)->Name, species->Name);
+
+  const auto cache = MasterDataStorage::instance();
+  LocalFileStorage underAnotherKey(cache->DataDirPath());
+  underAnotherKey.SetAes({std::string(16, 'k'), std::string(16, 'v')});
+  ASSERT_TRUE(underAnotherKey.SaveFileBytes(cache->HashedFileName(), cache->Load().value()));
+  EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
 }
 
 TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {
@@ -127,6 +134,20 @@ TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
   gacha->RequestDrawGacha(offer->MstGachaId, count, Succeeded());
   ASSERT_TRUE(Succeeds());
   EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - 2 * count * offer->Price);
+}
+
+TEST_F(ApiTest, TheFirstReplyClosesTheConnectingWindowThatTwoRequestsShare) {
+  StartAsVeteran();
+  m_server.Stall("/item/list");
+  ApiCaller::ItemListAsync(Succeeded());
+  ASSERT_TRUE(RunUntil([&] { return m_server.StalledRequests() == 1; }));
+  ApiCaller::PresentListAsync(Succeeded());
+  EXPECT_TRUE(m_isConnecting);
+  ASSERT_TRUE(Succeeds());
+  EXPECT_FALSE(m_isConnecting);
+  m_server.ClearFaults();
+  ASSERT_TRUE(Succeeds());
+  EXPECT_FALSE(m_isConnecting);
 }
 
 TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {
