@@ -1,3 +1,7 @@
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "model/account/login_bonus_model.h"
 #include "model/account/user_model.h"
 #include "model/field/field_cell_model.h"
@@ -35,6 +39,31 @@ TEST_F(Models, MasterTextsOverrideTheBuiltInOnes) {
   EXPECT_EQ(late.Text(), "Oh\nno");
   EXPECT_EQ(texts->GetText(999999, 10), "OK");
   EXPECT_EQ(texts->GetText(5, 6), "Not Found  category: 5  key: 6");
+}
+
+// The windows of the title and the boot download, and the error dialogs, speak before any master data exists.
+TEST_F(Models, EveryTextShownBeforeTheMastersIsBuiltIn) {
+  std::set<std::pair<int, int>> shown;
+  for (const int key : {1, 10, 20, 21, 100, 101, 1000, 1001, 1002, 10007, 10011, 10012, 10016, 10026})
+    shown.emplace(999999, key);
+  // The greeting after a take-over, at the title.
+  for (const int key : {1, 2, 3}) shown.emplace(5100, key);
+  const std::regex reference(R"re(="(\d+):(\d+)")re");
+  const auto windows = std::filesystem::path(FIELDKIN_SOURCE_DIR) / "content/builtin/UI";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(windows)) {
+    if (entry.path().extension() != ".xml") continue;
+    std::ifstream file(entry.path());
+    const std::string xml{std::istreambuf_iterator<char>(file), {}};
+    for (std::sregex_iterator at(xml.begin(), xml.end(), reference), end; at != end; ++at) {
+      shown.emplace(std::stoi((*at)[1]), std::stoi((*at)[2]));
+    }
+  }
+  std::set<int> categories;
+  for (const auto& [category, key] : shown) {
+    categories.insert(category);
+    EXPECT_THAT(TextMasterModel::GetModel()->GetText(category, key), testing::Not(testing::StartsWith("Not Found")));
+  }
+  EXPECT_THAT(categories, testing::IsSupersetOf({110, 200, 5000}));
 }
 
 TEST_F(Models, ABannersPathCannotChangeTheHost) {

@@ -139,6 +139,13 @@ TEST_F(Monsters, FieldReportsChangeOnlyThePlayersOwn) {
   model->ComeHomeMonster(report);
   EXPECT_EQ(monster->HpRecoveryRemainingSec(), 1800);
   EXPECT_EQ(monster->CurrentHp(), 40);
+
+  // A species that the master lacks keeps the monster listed, nameless, at the HP reported.
+  model->ComeHomeMonster({.Monsterid = 1, .Mstmonstersid = kUnknownSpecies, .Hp = 70, .Maxhp = 100});
+  EXPECT_EQ(model->MonsterDic().size(), 1u);
+  EXPECT_EQ(monster->HpRecoveryRemainingSec(), 1800);
+  EXPECT_EQ(monster->CurrentHp(), 70);
+  EXPECT_EQ(monster->DispName(), "");
 }
 
 TEST_F(Monsters, SortOrders) {

@@ -10,14 +10,6 @@ void HomeBlockDetailModel::RequestHomeBlockDetail(const std::string& blockId,
   ApiCaller::HomeTopBlockDetailAsync(blockId, UpdateThenRefresh(onSuccess, update));
 }
 
-void HomeBlockDetailModel::DummyRequestHomeBlockDetail(const std::string&,
-                                                       ApiSuccess<ResponseHomeDetailData> onSuccess) {
-  const ResponseHomeDetailData reply{.TotalUserNum = 100000, .MyPoint = 100, .MyRank = 1, .CompletePoint = 10000};
-  UpdateHomeBlockDetailInfo(reply);
-  onSuccess(reply);
-  Refresh();
-}
-
 void HomeBlockDetailModel::UpdateHomeBlockDetailInfo(const ResponseHomeDetailData& reply) {
   m_homeBlockInfo = {reply.TotalUserNum, reply.MyPoint, reply.MyRank, reply.CompletePoint, reply.Address.value_or("")};
   for (const auto& rank : reply.Rankings) {

@@ -37,8 +37,6 @@ class HomeBlockDetailModel : public ObservableModel<HomeBlockDetailModel> {
   const HomeBlockDetailModelInfo& HomeBlockInfo() const { return m_homeBlockInfo; }
 
   void RequestHomeBlockDetail(const std::string& blockId, ApiSuccess<ResponseHomeDetailData> onSuccess = {});
-  // Makes up a detail, for laying the window out without a server.
-  void DummyRequestHomeBlockDetail(const std::string& blockId, ApiSuccess<ResponseHomeDetailData> onSuccess = {});
   void UpdateHomeBlockDetailInfo(const ResponseHomeDetailData& reply);
 
  private:

@@ -1,6 +1,5 @@
 #include "model/home/home_top_model.h"
 
-#include "engine/core/clock.h"
 #include "model/account/user_model.h"
 #include "model/home/ticker_model.h"
 #include "model/item/present_model.h"
@@ -19,21 +18,6 @@ void HomeTopModel::RequestHomeTop(ApiSuccess<ResponseHomeTopData> onSuccess) {
     TickerModel::GetModel()->Refresh();
   };
   ApiCaller::HomeTopAsync(WhileAlive(answered));
-}
-
-void HomeTopModel::DummyRequestHomeTop(ApiSuccess<ResponseHomeTopData> onSuccess) {
-  constexpr int kFirstBlockId = 10000;
-  constexpr int kBlockCount = 25;
-  constexpr int kMostUsers = 5;
-  ResponseHomeTopData reply;
-  for (int id = kFirstBlockId; id < kFirstBlockId + kBlockCount; ++id) {
-    reply.Blocks.Add({.BlockId = std::to_string(id),
-                      .IsComplete = Random::Range(0, 2) == 0,
-                      .ActiveUserNum = Random::Range(0, kMostUsers + 1)});
-  }
-  UpdateHomeTopInfo(reply);
-  onSuccess(reply);
-  Refresh();
 }
 
 void HomeTopModel::UpdateHomeTopInfo(const ResponseHomeTopData& reply) {

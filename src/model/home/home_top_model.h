@@ -25,8 +25,6 @@ class HomeTopModel : public ObservableModel<HomeTopModel> {
   const HomeTopModelInfo& HomeTopInfo() const { return m_homeTopInfo; }
 
   void RequestHomeTop(ApiSuccess<ResponseHomeTopData> onSuccess = {});
-  // Makes up an area, for laying the screen out without a server.
-  void DummyRequestHomeTop(ApiSuccess<ResponseHomeTopData> onSuccess = {});
 
  private:
   void UpdateHomeTopInfo(const ResponseHomeTopData& reply);

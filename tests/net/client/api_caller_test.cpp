@@ -3,16 +3,17 @@
 #include "app/core/logger.h"
 #include "app/util/format.h"
 #include "engine/net/web_request.h"
+#include "model/account/login_bonus_model.h"
 #include "model/account/take_over_model.h"
+#include "model/item/item_model.h"
 #include "model/master/monster_master_model.h"
 #include "model/master/text_master_model.h"
 #include "model/monster/monster_model.h"
 #include "model/shop/gacha_model.h"
+#include "model/storage/data_storage.h"
 #include "net/client/api_session.h"
 #include "net/client/connection_info.h"
 #include "net/client/server_timer.h"
-#include "server/state/world.h"
-#include "server/web/https_server.h"
 #include "tests/net/client/api_test.h"
 
 namespace fk {
@@ -69,6 +70,12 @@ TEST_F(ApiTest, TheMasterListComesBackFromTheCache) {
   ModelDatabase::ModelAllDelete();
   ASSERT_TRUE(MasterListModel::GetModel()->LoadMasterFromLocal());
   EXPECT_EQ(MonsterMasterModel::GetModel()->GetData(species->Id)->Name, species->Name);
+
+  const auto cache = MasterDataStorage::instance();
+  LocalFileStorage underAnotherKey(cache->DataDirPath());
+  underAnotherKey.SetAes({std::string(16, 'k'), std::string(16, 'v')});
+  ASSERT_TRUE(underAnotherKey.SaveFileBytes(cache->HashedFileName(), cache->Load().value()));
+  EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
 }
 
 TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {
@@ -95,9 +102,13 @@ TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {
     EXPECT_FALSE(m_isConnecting);
   }
 
+  m_dialog.reset();
   ApiCaller::MonsterListAsync(Succeeded());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("no session")));
+  RunSeconds(1);
+  EXPECT_EQ(m_server.RequestCount("/monster/list"), 0);
   EXPECT_FALSE(m_isConnecting);
+  EXPECT_FALSE(m_dialog);
 }
 
 TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
@@ -116,12 +127,27 @@ TEST_F(ApiTest, ARetryAfterALostReplyIsChargedOnce) {
   EXPECT_TRUE(m_isConnecting);
   m_dialog->retry();
   ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(m_server.RequestCount("/gacha/draw"), 2);
   EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - count * offer->Price);
   EXPECT_FALSE(m_isConnecting);
 
   gacha->RequestDrawGacha(offer->MstGachaId, count, Succeeded());
   ASSERT_TRUE(Succeeds());
   EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - 2 * count * offer->Price);
+}
+
+TEST_F(ApiTest, TheFirstReplyClosesTheConnectingWindowThatTwoRequestsShare) {
+  StartAsVeteran();
+  m_server.Stall("/item/list");
+  ApiCaller::ItemListAsync(Succeeded());
+  ASSERT_TRUE(RunUntil([&] { return m_server.StalledRequests() == 1; }));
+  ApiCaller::PresentListAsync(Succeeded());
+  EXPECT_TRUE(m_isConnecting);
+  ASSERT_TRUE(Succeeds());
+  EXPECT_FALSE(m_isConnecting);
+  m_server.ClearFaults();
+  ASSERT_TRUE(Succeeds());
+  EXPECT_FALSE(m_isConnecting);
 }
 
 TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {
@@ -160,7 +186,6 @@ TEST_F(ApiTest, AReplyToADroppedModelChangesNothing) {
 }
 
 TEST_F(ApiTest, AnUnusableReplyReturnsToTheTitleAndChangesNothing) {
-  const auto plain = [](const auto& reply) { return Encode(ResponseParam{false, Encode(reply)}); };
   const auto logIn = [this] { UserModel::GetModel()->RequestLogin("code", Succeeded(), Handled()); };
   const ResponseUserData keyless{.Coin = 5, .SessionId = "session", .Key = "short", .IV = std::string(16, 'v')};
   const std::pair<Bytes, std::function<void()>> cases[] = {
@@ -168,26 +193,22 @@ TEST_F(ApiTest, AnUnusableReplyReturnsToTheTitleAndChangesNothing) {
       {Encode(ResponseParam{}), logIn},
       {Encode(ResponseParam{false, Bytes{0xc0}}), logIn},
       {Encode(ResponseParam{true, Bytes(16)}), logIn},
-      {plain(ResponseLoginData{.Monsters = {{.Id = 1}}}), logIn},
-      {plain(ResponseLoginData{.User = keyless}), logIn},
-      {plain(ResponseCreateUserData{}), [this] { UserModel::GetModel()->RequestCreateUser(Succeeded()); }},
-      {plain(ResponseMasterListData{.MstMonsters = {{.MonsterId = 1, .MstSkillId = "1"}}}),
+      {Plain(ResponseLoginData{.Monsters = {{.Id = 1}}}), logIn},
+      {Plain(ResponseLoginData{.User = keyless}), logIn},
+      {Plain(ResponseCreateUserData{}), [this] { UserModel::GetModel()->RequestCreateUser(Succeeded()); }},
+      {Plain(ResponseMasterListData{.MstMonsters = {{.MonsterId = 1, .MstSkillId = "1"}}}),
        [this] { MasterListModel::GetModel()->RequestMasterList(Succeeded()); }},
-      {plain(ResponseApiServerConnectinoData{.ApiHost = "a.test@b.test", .WebviewHost = "a.test"}),
+      {Plain(ResponseApiServerConnectinoData{.ApiHost = "a.test@b.test", .WebviewHost = "a.test"}),
        [this] { ApiConnectionModel::GetModel()->RequestApiConnection(Succeeded()); }},
   };
-  std::atomic<int> served = 0;
-  server::HttpsServer faulty(m_server.GetWorld().certificates, [&](const server::HttpRequest&) {
-    const Bytes& body = cases[served++].first;
-    return server::HttpReply{.body = {body.begin(), body.end()}};
-  });
-  const std::string host = fmt::format("127.0.0.1:{}", faulty.Bind(0));
-  faulty.Start();
-  Global<Settings>().apiHost = host;
-  ConnectionInfo::SetConnectionInfo(host, host);
+  std::vector<Bytes> replies;
+  for (const auto& [reply, request] : cases) replies.push_back(reply);
+  AnswerInTurn(replies);
+  const std::string host = ConnectionInfo::ApiHost();
 
-  for (const auto& [body, request] : cases) {
-    SCOPED_TRACE(served);
+  int index = 0;
+  for (const auto& [reply, request] : cases) {
+    SCOPED_TRACE(index++);
     request();
     ASSERT_FALSE(Succeeds());
     EXPECT_EQ(m_dialog.value().message, ErrorText(101, 1000));
@@ -199,6 +220,19 @@ TEST_F(ApiTest, AnUnusableReplyReturnsToTheTitleAndChangesNothing) {
   EXPECT_FALSE(MonsterMasterModel::GetModel()->GetData(1));
   EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
   EXPECT_EQ(ConnectionInfo::ApiHost(), host);
+}
+
+TEST_F(ApiTest, AReplyWithoutItsListsHasEmptyOnes) {
+  const ResponseUserData user{
+      .Coin = 5, .SessionId = "session", .Key = std::string(16, 'k'), .IV = std::string(16, 'v')};
+  AnswerInTurn({Plain(ResponseLoginData{.User = user})});
+  UserModel::GetModel()->RequestLogin("code", Succeeded());
+  ASSERT_TRUE(Succeeds());
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin, 5);
+  EXPECT_EQ(ApiSession::SessionId(), "session");
+  EXPECT_TRUE(MonsterModel::GetModel()->MonsterDic().empty());
+  EXPECT_EQ(ItemModel::GetModel()->GetTotalItemNum(), 0);
+  EXPECT_FALSE(LoginBonusModel::GetModel()->CheckNormalLoginBonus());
 }
 
 TEST(ConnectionInfo, AHostIsANameAndAPortAndNothingMore) {

@@ -5,7 +5,11 @@
 #include "model/account/user_model.h"
 #include "model/master/master_list_model.h"
 #include "net/client/api_hooks.h"
+#include "net/client/connection_info.h"
+#include "net/records/formatter.h"
 #include "server/local_server.h"
+#include "server/state/world.h"
+#include "server/web/https_server.h"
 #include "tests/model/model_test.h"
 
 namespace fk {
@@ -73,7 +77,25 @@ class ApiTest : public ModelTest {
     ASSERT_TRUE(Succeeds());
   }
 
+  // Puts in place of the game's host one that answers each request with the next of `replies`, whatever was asked.
+  void AnswerInTurn(std::vector<Bytes> replies) {
+    auto served = std::make_shared<std::atomic<std::size_t>>(0);
+    m_stranger = std::make_unique<server::HttpsServer>(
+        m_server.GetWorld().certificates, [replies = std::move(replies), served](const server::HttpRequest&) {
+          const Bytes& body = replies.at((*served)++);
+          return server::HttpReply{.body = {body.begin(), body.end()}};
+        });
+    const std::string host = fmt::format("127.0.0.1:{}", m_stranger->Bind(0));
+    m_stranger->Start();
+    Global<Settings>().apiHost = host;
+    ConnectionInfo::SetConnectionInfo(host, host);
+  }
+
+  // A reply record as it travels, in plain.
+  static Bytes Plain(const auto& reply) { return Encode(ResponseParam{false, Encode(reply)}); }
+
   server::LocalServer m_server{{.dataDir = m_folder.Path() / "server", .seed = 1}};
+  std::unique_ptr<server::HttpsServer> m_stranger;
   bool m_isConnecting = false;
   int m_successes = 0;
   std::optional<ShownDialog> m_dialog;
