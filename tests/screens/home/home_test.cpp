@@ -87,9 +87,14 @@ TEST_F(HomeTest, OnlyANewDayLogsInAgain) {
 }
 
 TEST_F(HomeTest, AnEntryThatIsCutShortLeavesTheNextSceneAlone) {
-  Play("account veteran\ninclude sign_in.steps\ntap Footer/HomeTab\nwait gone Footer\nwait node Footer");
-  GameStateMgr::instance()->GoToStartScene();
-  Play("include title.steps\nwait 2\nexpect count Header 0\ntap StartScreen/Start\nwait scene HomeScene");
+  Play("account veteran\ninclude sign_in.steps");
+  for (const std::string tab : {"HomeTab", "MapTab"}) {
+    Play("tap Footer/" + tab + "\nwait gone Footer\nwait node Footer");
+    GameStateMgr::instance()->GoToStartScene();
+    Play(
+        "include title.steps\nwait 2\nexpect count Header 0\nexpect count Navi 0\ntap StartScreen/Start\n"
+        "wait scene HomeScene");
+  }
 }
 
 }  // namespace

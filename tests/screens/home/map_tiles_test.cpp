@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "net/client/api_session.h"
 #include "screens/home/tiles/tile_texture_manager.h"
 #include "screens/home/tiles/ui_map_tile.h"
 #include "screens/home/tiles/ui_map_viewer.h"
@@ -62,6 +63,12 @@ TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
   EXPECT_FALSE(Load({17, 0, 5}));
   EXPECT_EQ(Downloads(), 1);
   EXPECT_TRUE(Load());
+
+  // Without a session the creation is never sent, and still the tile is answered.
+  Play("allow error was not sent");
+  ApiSession::Reset();
+  EXPECT_FALSE(Load({17, 116424, 51613}));
+  EXPECT_EQ(Creations(), 2);
 }
 
 TEST_F(MapTilesTest, TheViewerCoversItsViewOnceAndTilesRetry) {

@@ -71,6 +71,24 @@ TEST_F(SignInTest, ATakeOverThatCannotBeStoredKeepsTheOldAccount) {
   EXPECT_EQ(UserModel::GetModel()->Self()->Nickname, "Other");
 }
 
+TEST_F(SignInTest, AnEmptyNameStaysOnTheDeviceAndABlankIsSent) {
+  Play(R"(include title.steps
+          tap StartScreen/Start
+          tap UserPolicyWindow/Agree
+          tap ConfirmDownloadWindow/Ok
+          wait window RegisterUserNameWindow
+          tap RegisterUserNameWindow/Ok
+          wait 0.5
+          expect requests /user/setnickname 0)");
+  drive::FindActive("RegisterUserNameWindow/Name").front()->GetInChildren<TextInput>()->SetValue(" ");
+  // Whether a blank will do is the server's to say.
+  Play(R"(tap RegisterUserNameWindow/Ok
+          expect text CommonWindow/Title Check the name
+          expect requests /user/setnickname 1
+          tap CommonWindow/Ok
+          wait window RegisterUserNameWindow)");
+}
+
 TEST_F(SignInTest, TheVersionIsStoredOnlyAfterAWholeDownload) {
   Play(R"(account veteran
           allow error Download Failed

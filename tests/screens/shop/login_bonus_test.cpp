@@ -57,7 +57,16 @@ TEST_F(LoginBonusTest, ATapStampsAtOnceAndAMissingStreakIsHidden) {
   EXPECT_THAT(drive::FindActive("Streak"), testing::IsEmpty());
   Play("tap LoginBonusWindow/Skip\n wait 0.1");
   EXPECT_EQ(Stamps("Days"), 1u);
-  Play("expect text GetRewardWindow/Item Coins x 9");
+  Play("expect text GetRewardWindow/Item Coins x 9\n tap GetRewardWindow/Ok\n wait closed LoginBonusWindow");
+
+  // A streak campaign that has no days to show.
+  constexpr int kStreakWithoutDays = 3;
+  WireList<ResponseMstLoginCampaignData> campaigns;
+  campaigns.Add({kStreakWithoutDays, kStreak, WireText("Streak"), WireText("")});
+  LoginCampaignMasterModel::GetModel()->UpdateLoginCampaigns(campaigns);
+  OpenWith({{kDaily, 1, {{kItem, kCoins, 4}}}, {kStreakWithoutDays, 1, std::nullopt}});
+  EXPECT_THAT(drive::FindActive("Streak"), testing::IsEmpty());
+  Play("expect text GetRewardWindow/Item Coins x 4");
 }
 
 TEST_F(LoginBonusTest, ThePopupShowsOnlyItsLatestRewards) {

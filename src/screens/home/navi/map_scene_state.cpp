@@ -4,7 +4,7 @@
 #include "app/state/loading_screen.h"
 #include "field/tutorial/tutorial_steps.h"
 #include "model/account/user_model.h"
-#include "ui/framework/windows/window_routines.h"
+#include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 namespace {
@@ -26,13 +26,21 @@ void MapSceneState::OnEnter() {
 
 Routine MapSceneState::InitializeSeq() {
   FilterMaskScreen(true);
-  for (const ResourceId id : {ResourceId::Footer, ResourceId::Header, ResourceId::Navi}) co_await OpenUICoroutine(id);
+  for (const ResourceId id : {ResourceId::Footer, ResourceId::Header, ResourceId::Navi}) co_await LoadUI(id);
   co_await Seconds(WAIT_BUILD_UI_TIME);
 
   LoadingScreen::instance()->Hide();
   AudioManager::Play(Define::Sound::Home);
   if (!UserModel::GetModel()->Self()->IsTutorialFinish()) co_await RunTutorial();
   FilterMaskScreen(false);
+}
+
+// Waits a frame at most. A window that loads after the scene has been left stays shut.
+Routine MapSceneState::LoadUI(ResourceId resourceId) {
+  UIManager::CreateUI(resourceId, Bind(this, [](UIBase* window) {
+                        if (window) window->Open();
+                      }));
+  co_await NextFrame();
 }
 
 void MapSceneState::SetTutorialStates() {

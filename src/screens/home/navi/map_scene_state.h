@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/tutorial/tutorial_scene_state.h"
+#include "ui/framework/windows/resource_id.h"
 
 namespace fk {
 
@@ -14,6 +15,7 @@ class MapSceneState : public TutorialSceneState {
  private:
   void SetTutorialStates() override;
   Routine InitializeSeq();
+  Routine LoadUI(ResourceId resourceId);
 };
 
 }  // namespace fk

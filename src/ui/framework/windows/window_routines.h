@@ -13,10 +13,13 @@ inline void OpenUIThen(ResourceId resourceId, Action onClosed) {
                       }));
 }
 
-// The same for a routine.
+// The same for a routine. A window that loads after the routine has been stopped stays shut.
 inline Routine ViewUICoroutine(ResourceId resourceId) {
+  const Ref<UIBase> window = co_await UIManager::CreateUI(resourceId);
+  if (!window) co_return;
   const Flag closed;
-  OpenUIThen(resourceId, closed.Setter());
+  window->OnClosedAction += closed.Setter();
+  window->Open();
   co_await closed;
 }
 

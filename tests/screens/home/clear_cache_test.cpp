@@ -1,0 +1,53 @@
+#include "app/bundles/asset_bundle_manager.h"
+#include "engine/assets/bundle_cache.h"
+#include "model/storage/data_storage.h"
+#include "model/storage/local_data_model.h"
+#include "screens/home/tiles/tile_texture_manager.h"
+#include "tests/support/game_test.h"
+
+namespace fk {
+namespace {
+
+class ClearCacheTest : public GameTest {
+ protected:
+  static std::ptrdiff_t FilesIn(const std::filesystem::path& folder) {
+    if (!std::filesystem::exists(folder)) return 0;
+    return std::ranges::distance(std::filesystem::recursive_directory_iterator(folder));
+  }
+  static std::string Stored(const char* key) { return LocalDataModel::GetModel()->GetValue(key); }
+  static bool HasMasters() { return MasterDataStorage::instance()->Load().has_value(); }
+};
+
+TEST_F(ClearCacheTest, EverythingDownloadedGoesAndTheAccountStays) {
+  Play("account veteran\n include sign_in.steps");
+  RunUntil([] { return FilesIn(TileTextureManager::BannerDirPath()) > 0; });
+  const std::ptrdiff_t bundles = FilesIn(BundleCache::Folder()), tiles = FilesIn(TileTextureManager::BannerDirPath());
+  ASSERT_GT(bundles, 0);
+  ASSERT_TRUE(HasMasters());
+  const std::string code = Stored(LocalDataModel::kLoginCode);
+  const std::string version = Stored(LocalDataModel::kLocalResourceVersion);
+
+  Play(R"(tap Footer/MenuTab
+          tap MenuTopWindow/ToTitle
+          tap CommonWindow/Yes
+          include title.steps
+          tap StartScreen/ClearCache
+          tap ClearCacheWindow/Cancel
+          wait closed ClearCacheConfirm)");
+  EXPECT_EQ(FilesIn(BundleCache::Folder()), bundles);
+  EXPECT_GE(FilesIn(TileTextureManager::BannerDirPath()), tiles);
+  EXPECT_TRUE(HasMasters());
+
+  Play(R"(tap StartScreen/ClearCache
+          tap ClearCacheWindow/Ok
+          wait window ClearCacheCompleteWindow)");
+  EXPECT_EQ(FilesIn(BundleCache::Folder()), 0);
+  EXPECT_EQ(FilesIn(TileTextureManager::BannerDirPath()), 0);
+  EXPECT_FALSE(HasMasters());
+  EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("ui_menu"));
+  EXPECT_EQ(Stored(LocalDataModel::kLoginCode), code);
+  EXPECT_EQ(Stored(LocalDataModel::kLocalResourceVersion), version);
+}
+
+}  // namespace
+}  // namespace fk
