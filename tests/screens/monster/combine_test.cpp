@@ -1,6 +1,7 @@
 #include "model/master/growth_master_models.h"
 #include "model/monster/combine_monster_model.h"
 #include "model/monster/sort_config.h"
+#include "screens/monster/combine/ui_combine_preview.h"
 #include "tests/screens/monster/monster_scene_test.h"
 
 namespace fk {
@@ -29,6 +30,9 @@ class CombineTest : public MonsterSceneTest {
       const std::string icon = kMaterials + std::string("/Icon") + std::to_string(i);
       if (!IsMasked(icon)) Play("tap " + icon);
     }
+  }
+  static bool IsPreviewLevelMax() {
+    return drive::FindActive(kMaterials + std::string("/Preview")).at(0)->Get<UICombinePreview>()->IsPreviewLevelMax();
   }
   static const MonsterModelInfoList& Materials() { return CombineMonsterModel::GetModel()->SelectedMaterialMonsters(); }
   // The first roll of the server's dice is no critical success.
@@ -71,6 +75,29 @@ TEST_F(CombineTest, TheResultShowsWhatThePreviewPromised) {
   EXPECT_EQ(m_base->Level, promised["Level"]);
   EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins - price);
   EXPECT_EQ(World().Transact([&] { return World().players.Find(SelfId())->coins; }), coins - price);
+}
+
+// The strongest materials take the base to its maximum, and it can be evolved straight away.
+TEST_F(CombineTest, AMonsterCombinedToItsMaximumIsOfferedEvolution) {
+  Enter();
+  ChooseBase(kBelowMaximum);
+  SortConfig::instance()->SetMonsterListOrderType(SortConfig::OrderType::Desc);
+  IconOf(kMaterials, [](const MonsterModelInfo&) { return true; });
+  for (int i = 0; !IsPreviewLevelMax(); ++i) {
+    const std::string icon = kMaterials + std::string("/Icon") + std::to_string(i);
+    if (!IsMasked(icon)) Play("tap " + icon);
+  }
+  Play(R"(tap CombineMaterialSelectWindow/Ok/On
+          tap ConfirmCombineWindow/Ok
+          wait window CombineResultWindow
+          wait node CombineResultWindow/Buttons
+          expect count CombineResultWindow/ThisMonster/Again 0
+          tap CombineResultWindow/ThisMonster/Evolve
+          wait scene MonsterScene
+          wait window EvolutionTypeSelectWindow)");
+  EXPECT_EQ(m_base->Level, m_base->Master()->MaxLevel);
+  Play("expect text EvolutionTypeSelectWindow/Base/Name " + m_base->DispName() +
+       "\nexpect count EvolutionTypeSelectWindow/Evolve 1");
 }
 
 // Favouring a chosen material through its status drops it, and what is left is never sent.
