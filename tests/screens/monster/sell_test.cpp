@@ -86,6 +86,13 @@ TEST_F(SellTest, AMonsterThatBecomesAFavouriteIsNotSold) {
           wait 1
           expect requests /monster/sell 0)");
   EXPECT_NE(Owned(chosen->Id), nullptr);
+
+  // Its mask now takes its taps, and lets long presses through.
+  const std::string icon = IconOf(kSell, [&](const MonsterModelInfo& monster) { return monster.Id == chosen->Id; });
+  ASSERT_TRUE(IsMasked(icon));
+  Play("tap " + icon + "\nwait 0.5\nexpect count SellMonsterSelectWindow/Badge 0");
+  EXPECT_TRUE(Chosen().empty());
+  Play("press " + icon + "\nwait window MonsterStatus");
 }
 
 }  // namespace
