@@ -25,11 +25,7 @@ class CombineTest : public MonsterSceneTest {
   void ChooseMaterials(size_t count) {
     SortConfig::instance()->SetMonsterListSortType(SortConfig::SortType::Level);
     SortConfig::instance()->SetMonsterListOrderType(SortConfig::OrderType::Asc);
-    IconOf(kMaterials, [](const MonsterModelInfo&) { return true; });
-    for (int i = 0; Materials().size() < count; ++i) {
-      const std::string icon = kMaterials + std::string("/Icon") + std::to_string(i);
-      if (!IsMasked(icon)) Play("tap " + icon);
-    }
+    TapUnmasked(kMaterials, [count] { return Materials().size() >= count; });
   }
   static bool IsPreviewLevelMax() {
     return drive::FindActive(kMaterials + std::string("/Preview")).at(0)->Get<UICombinePreview>()->IsPreviewLevelMax();
@@ -82,11 +78,7 @@ TEST_F(CombineTest, AMonsterCombinedToItsMaximumIsOfferedEvolution) {
   Enter();
   ChooseBase(kBelowMaximum);
   SortConfig::instance()->SetMonsterListOrderType(SortConfig::OrderType::Desc);
-  IconOf(kMaterials, [](const MonsterModelInfo&) { return true; });
-  for (int i = 0; !IsPreviewLevelMax(); ++i) {
-    const std::string icon = kMaterials + std::string("/Icon") + std::to_string(i);
-    if (!IsMasked(icon)) Play("tap " + icon);
-  }
+  TapUnmasked(kMaterials, IsPreviewLevelMax);
   Play(R"(tap CombineMaterialSelectWindow/Ok/On
           tap ConfirmCombineWindow/Ok
           wait window CombineResultWindow

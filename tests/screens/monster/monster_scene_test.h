@@ -52,6 +52,15 @@ class MonsterSceneTest : public GameTest {
     return found;
   }
 
+  // Taps the window's icons that are not masked, from the first, until it is done.
+  void TapUnmasked(const std::string& window, const std::function<bool()>& isDone) {
+    IconOf(window, [](const MonsterModelInfo&) { return true; });
+    for (int i = 0; !isDone(); ++i) {
+      const std::string icon = window + "/Icon" + std::to_string(i);
+      if (!IsMasked(icon)) Play("tap " + icon);
+    }
+  }
+
   static int SelfId() { return static_cast<int>(UserModel::GetModel()->Self()->Id); }
   static MonsterModelInfoPtr Owned(int id) { return MonsterModel::GetModel()->GetMonsterInfo(id); }
   // The first number that the node reads, past its thousands separators.

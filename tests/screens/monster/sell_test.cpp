@@ -11,11 +11,7 @@ class SellTest : public MonsterSceneTest {
   static const MonsterModelInfoList& Chosen() { return SellMonsterModel::GetModel()->SelectedSellMonsters(); }
   // Taps the icons of the monsters that can be sold until that many are chosen.
   void Choose(size_t count) {
-    IconOf(kSell, [](const MonsterModelInfo&) { return true; });
-    for (int i = 0; Chosen().size() < count; ++i) {
-      const std::string icon = kSell + std::string("/Icon") + std::to_string(i);
-      if (!IsMasked(icon)) Play("tap " + icon);
-    }
+    TapUnmasked(kSell, [count] { return Chosen().size() >= count; });
   }
   int ServerCoins() {
     return World().Transact([&] { return World().players.Find(SelfId())->coins; });
