@@ -92,6 +92,24 @@ TEST_F(CombineTest, AMonsterCombinedToItsMaximumIsOfferedEvolution) {
        "\nexpect count EvolutionTypeSelectWindow/Evolve 1");
 }
 
+TEST_F(CombineTest, OnlyCoinsEnoughForThePriceOpenTheConfirmation) {
+  Enter();
+  ChooseBase(kBelowMaximum);
+  ChooseMaterials(2);
+  const int price = CombineMonsterModel::GetModel()->CalcCombinePrice();
+  UserModel::GetModel()->Self()->SetCoin(price - 1);
+  Play(R"(tap CombineMaterialSelectWindow/Ok/On
+          wait window CommonWindow
+          expect text CommonWindow/Title Not Enough Coins
+          expect count ConfirmCombineWindow 0
+          tap CommonWindow/Ok
+          wait closed CommonWindow
+          wait 1)");
+  UserModel::GetModel()->Self()->SetCoin(price);
+  Play("tap CombineMaterialSelectWindow/Ok/On\nwait window ConfirmCombineWindow");
+  EXPECT_EQ(Materials().size(), 2u);
+}
+
 // Favouring a chosen material through its status drops it, and what is left is never sent.
 TEST_F(CombineTest, AMaterialThatBecomesAFavouriteIsNotSpent) {
   Enter();

@@ -1,5 +1,5 @@
-#include "model/master/monster_master_model.h"
 #include "screens/monster/combine/exp_span.h"
+#include "model/master/monster_master_model.h"
 #include "tests/support/game_test.h"
 
 namespace fk {
