@@ -66,6 +66,21 @@ TEST_F(SellTest, TheLastMonsterIsNeverSold) {
   EXPECT_TRUE(Chosen().empty());
 }
 
+TEST_F(SellTest, UnchoosingRenumbersTheRestAndCountsTheTotalDown) {
+  Enter();
+  Play("tap MonsterMenuWindow/Sell\nwait window SellMonsterSelectWindow");
+  Choose(3);
+  const MonsterModelInfoList chosen = Chosen();
+  const auto iconOf = [&](size_t k) {
+    return IconOf(kSell, [&](const MonsterModelInfo& monster) { return monster.Id == chosen[k]->Id; });
+  };
+  Play("tap " + iconOf(1) + "\nwait 1");
+  Play("expect text " + iconOf(0) + "/Badge/Number 1\nexpect text " + iconOf(2) + "/Badge/Number 2\nexpect count " +
+       iconOf(1) + "/Badge 0");
+  const int total = chosen[0]->Master()->SellPrice + chosen[2]->Master()->SellPrice;
+  EXPECT_EQ(Shown("SellMonsterSelectWindow/Price/Value"), total);
+}
+
 // Favouring a chosen monster through its status drops it, and what is left is never sent.
 TEST_F(SellTest, AMonsterThatBecomesAFavouriteIsNotSold) {
   Enter();
