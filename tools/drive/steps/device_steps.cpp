@@ -121,6 +121,19 @@ void ExpectServer(StepCall& call) {
   }
 }
 
+// A request that the client has sent may still be on its way to the server.
+void ExpectRequests(StepCall& call) {
+  const std::string path = call.Word();
+  const int wanted = static_cast<int>(call.Number());
+  int count = 0;
+  try {
+    call.play.RunUntil([&] { return (count = call.play.Server().RequestCount(path)) == wanted; }, path,
+                       kExpectPatienceSeconds);
+  } catch (const Failure&) {
+    throw Failure("there were " + std::to_string(count));
+  }
+}
+
 const StepTable kServerSteps{
     {"server refuse", "PATH STATUS [TIMES]", "requests whose path begins so get that status",
      [](StepCall& call) {
@@ -167,11 +180,8 @@ const StepTable kServerSteps{
        if (count != call.Number()) throw Failure("there were " + std::to_string(count));
      }},
     {"expect server", "PATH coins|monsters", "the node's first number is the player's on the server", ExpectServer},
-    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server",
-     [](StepCall& call) {
-       const int count = call.play.Server().RequestCount(call.Word());
-       if (count != call.Number()) throw Failure("there were " + std::to_string(count));
-     }},
+    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server, or soon do",
+     ExpectRequests},
 };
 
 }  // namespace
