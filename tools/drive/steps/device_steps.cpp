@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
+#include <cctype>
+
 #include "engine/api.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "server/state/world.h"
 #include "tools/drive/scenario.h"
+#include "tools/drive/screen.h"
 
 namespace fk::drive {
 namespace {
@@ -19,6 +24,9 @@ int PlayerId(server::World& world, const Playground& play) {
   if (play.userCode.empty()) throw Failure("whose? No step has made an account");
   return world.players.FindByCode(play.userCode).value().id;
 }
+
+// What is expected may still be counting up or on its way.
+constexpr double kExpectPatienceSeconds = 10;
 
 int Times(StepCall& call) { return static_cast<int>(call.NumberOr(server::LocalServer::kAlways)); }
 
@@ -78,6 +86,54 @@ const StepTable kDeviceSteps{
      }},
 };
 
+// The first number of the text, read past its thousands separators.
+std::optional<int> FirstNumber(const std::string& text) {
+  std::string digits;
+  for (const char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits += c;
+    } else if (!digits.empty() && c != ',') {
+      break;
+    }
+  }
+  return digits.empty() ? std::nullopt : std::optional(std::stoi(digits));
+}
+
+void ExpectServer(StepCall& call) {
+  const std::string path = call.Word(), what = call.Word();
+  if (what != "coins" && what != "monsters") throw Failure("coins or monsters?");
+  server::World& world = call.play.Server().GetWorld();
+  const int wanted = world.Transact([&] {
+    const int playerId = PlayerId(world, call.play);
+    return what == "coins" ? world.players.Find(playerId).value().coins : world.monsters.Count(playerId);
+  });
+  std::optional<int> seen;
+  const auto agrees = [&] {
+    const std::vector<Node*> nodes = FindActive(path);
+    seen = nodes.empty() ? std::nullopt : FirstNumber(TextOf(*nodes.front()));
+    return seen == wanted;
+  };
+  try {
+    call.play.RunUntil(agrees, path, kExpectPatienceSeconds);
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{} (the server has {}, it reads {})", failure.what(), wanted,
+                              seen ? std::to_string(*seen) : "no number"));
+  }
+}
+
+// A request that the client has sent may still be on its way to the server.
+void ExpectRequests(StepCall& call) {
+  const std::string path = call.Word();
+  const int wanted = static_cast<int>(call.Number());
+  int count = 0;
+  try {
+    call.play.RunUntil([&] { return (count = call.play.Server().RequestCount(path)) == wanted; }, path,
+                       kExpectPatienceSeconds);
+  } catch (const Failure&) {
+    throw Failure("there were " + std::to_string(count));
+  }
+}
+
 const StepTable kServerSteps{
     {"server refuse", "PATH STATUS [TIMES]", "requests whose path begins so get that status",
      [](StepCall& call) {
@@ -123,11 +179,9 @@ const StepTable kServerSteps{
        const size_t count = world.Transact([&] { return world.presents.Waiting(PlayerId(world, call.play)).size(); });
        if (count != call.Number()) throw Failure("there were " + std::to_string(count));
      }},
-    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server",
-     [](StepCall& call) {
-       const int count = call.play.Server().RequestCount(call.Word());
-       if (count != call.Number()) throw Failure("there were " + std::to_string(count));
-     }},
+    {"expect server", "PATH coins|monsters", "the node's first number is the player's on the server", ExpectServer},
+    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server, or soon do",
+     ExpectRequests},
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ void UICombinePreview::InitializeUI(MonsterModelInfoPtr base) {
   m_monsterNameLabel->SetText(Label::Escape(monster.DispName()));
   m_portrait->SetMonster(monster);
   m_beforeLvText.ExecTextSetterFormat(monster.Level);
+  // Stays so when the experience table cannot be read.
+  m_afterLvText.ExecTextSetterFormat(monster.Level);
   const Stats stats = BaseStats();
   for (size_t i = 0; i < stats.size(); ++i) m_statTexts.at(i).m_before.ExecTextSetterFormat(stats[i]);
 

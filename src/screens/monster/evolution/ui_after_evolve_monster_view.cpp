@@ -1,5 +1,6 @@
 #include "screens/monster/evolution/ui_after_evolve_monster_view.h"
 
+#include "app/util/format.h"
 #include "model/item/item_model.h"
 #include "model/monster/evolution_monster_model.h"
 #include "screens/monster/portrait/monster_portrait.h"
@@ -36,12 +37,12 @@ void UIAfterEvolveMonsterView::SetMonsterInfo(std::shared_ptr<MonsterData> targe
   UpdateItemIcon();
   m_buttonTab->UpdateTabContents(CurrentButtonArea());
 
-  if (const auto stats = ParameterMasterModel::GetModel()->GetParameter(target->MstParametersId, 1)) {
-    m_hpText.ExecTextSetterFormat(stats->Hp);
-    m_AtkText.ExecTextSetterFormat(stats->Attack);
-    m_DefText.ExecTextSetterFormat(stats->Defense);
-    m_apText.ExecTextSetterFormat(stats->Ap);
-  }
+  const auto stats = ParameterMasterModel::GetModel()->GetParameter(target->MstParametersId, 1);
+  if (!stats) return Log::Error(Format("Species {0} has no parameters for level 1", target->Id));
+  m_hpText.ExecTextSetterFormat(stats->Hp);
+  m_AtkText.ExecTextSetterFormat(stats->Attack);
+  m_DefText.ExecTextSetterFormat(stats->Defense);
+  m_apText.ExecTextSetterFormat(stats->Ap);
 }
 
 UIAfterEvolveMonsterView::ButtonArea UIAfterEvolveMonsterView::CurrentButtonArea() const {
