@@ -99,6 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Ports, UnusablePortTest,
                                                       [](int listening) { return listening + 0x10000; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ConnectionTest, AKeyExchangeThatCannotStartIsAConnectionErrorAndEveryTryIsClosed) {
+  m_play.AllowError("KEY_EXCHANGE_REQUEST_ERROR");
+  ScriptedServer server = Script({Wire(EmptyRoom())});
+  // An empty host reaches this machine, but leaves no name to check the server's certificate against.
+  const auto connection = std::make_shared<BattleServerConnection>(m_blocks[0].Id(), UserModel::GetModel()->Self()->Id);
+  bool isConnected = false;
+  connection->Configure("", m_server.GetWorld().battlePort, 5000, "", 3);
+  connection->Connect(Unowned([&] { isConnected = true; }));
+  AwaitDialog();
+  EXPECT_EQ(Dialog(), kConnectionError);
+  EXPECT_FALSE(isConnected);
+  // The link itself saw nothing wrong, so only the client can have closed the handles that it replaced.
+  RunUntil([&] { return server.ClosedCount() == 4; });
+}
+
 TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried) {
   ScriptedServer silent = Script({Wire(EmptyRoom())});
   Join();
