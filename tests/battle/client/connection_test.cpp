@@ -183,6 +183,15 @@ TEST_F(ConnectionTest, AReplyThatDidNotSucceedEndsTheVisit) {
   EXPECT_EQ(Dialog(), kConnectionError);
 }
 
+TEST_F(ConnectionTest, TheServersNoticeOfLeavingShowsMaintenanceWithoutTheFlag) {
+  ScriptedServer server =
+      Script({Wire(EmptyRoom()), Wire(DisconnectNotificationResponse{{.Now = 1000, .Succeed = true}})});
+  Join();
+  AwaitDialog();
+  EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
+  EXPECT_FALSE(BattleServerMgr::field()->IsAlive());
+}
+
 TEST_F(ConnectionTest, MaintenanceClosesTheField) {
   Join();
   m_server.SetMaintenance(true);
