@@ -59,6 +59,16 @@ class ConnectionTest : public BattleTest {
   void AwaitDialog() {
     RunUntil([] { return !Dialog().empty(); });
   }
+  // One of the player's monsters, moved to a block that the player is not on.
+  uint32_t AwayMonster() {
+    server::World& world = m_server.GetWorld();
+    return world.Transact([&] {
+      server::Monster monster = world.monsters.OwnedBy(UserModel::GetModel()->Self()->Id).at(0);
+      monster.blockId = m_blocks[1].Id();
+      world.monsters.Save(monster);
+      return static_cast<uint32_t>(monster.id);
+    });
+  }
 };
 
 TEST_F(ConnectionTest, AServerWithAnotherCertificateIsTriedFourTimesAndThenGivenUp) {
@@ -213,14 +223,8 @@ TEST_F(ConnectionTest, ALookupThatAnswersAfterTheFieldWasLeftIsIgnored) {
 }
 
 TEST_F(ConnectionTest, AnErrandWaitsForItsOwnAnswerWhateverElseItHearsAndThenLeaves) {
-  server::World& world = m_server.GetWorld();
   const auto self = static_cast<uint32_t>(UserModel::GetModel()->Self()->Id);
-  const auto monsterId = world.Transact([&] {
-    server::Monster monster = world.monsters.OwnedBy(static_cast<int>(self)).at(0);
-    monster.blockId = m_blocks[1].Id();
-    world.monsters.Save(monster);
-    return static_cast<uint32_t>(monster.id);
-  });
+  const uint32_t monsterId = AwayMonster();
   const auto comeHome = [](uint32_t userId, uint32_t monster, eMonsterComeHomeStatus status) {
     return Wire(MonsterComeHomeResponse{{.Succeed = true}, {userId}, {.Userid = userId, .Monsterid = monster}, status});
   };
@@ -240,6 +244,16 @@ TEST_F(ConnectionTest, AnErrandWaitsForItsOwnAnswerWhateverElseItHearsAndThenLea
   EXPECT_EQ(failures, 0);
   EXPECT_THAT(Global<BattleServerState>().msg, IsEmpty());
   EXPECT_THAT(Dialog(), IsEmpty());
+}
+
+TEST_F(ConnectionTest, AnErrandTurnedAwayByMaintenanceLeavesAtOnce) {
+  ScriptedServer closing = Script({Wire(RoomInResponse{{.Now = 1000, .Maintenance = true, .Succeed = true}})});
+  BattleServerMgr::RequestUseItem(static_cast<int>(AwayMonster()), 1, 1, NoteFailure());
+  AwaitDialog();
+  EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
+  RunUntil([&] { return closing.ClosedCount() == 1; });
+  EXPECT_THAT(Global<BattleServerState>().msg, IsEmpty());
+  EXPECT_THAT(m_failures, IsEmpty());
 }
 
 }  // namespace
