@@ -61,8 +61,7 @@ void BattleServerMgr::Update() {
 }
 
 void BattleServerMgr::Shutdown() {
-  DisconnectField();
-  for (const auto& connection : std::exchange(State().msg, {})) connection->Disconnect();
+  DisconnectAll();
   reclink_finalize();
   State().isInit = false;
 }
@@ -81,6 +80,11 @@ void BattleServerMgr::ConnectToField(const std::string& blockId, BattleServerRes
 void BattleServerMgr::DisconnectField() {
   Global<FieldHooks>().RemoveAllMonsters();
   if (!State().isTutorial) DisconnectFieldReal();
+}
+
+void BattleServerMgr::DisconnectAll() {
+  DisconnectField();
+  for (const auto& connection : std::exchange(State().msg, {})) connection->Disconnect();
 }
 
 BattleServerConnection* BattleServerMgr::field() { return State().field.get(); }

@@ -20,6 +20,8 @@ class BattleServerMgr {
   // The callback runs once, with the room's state; in the tutorial before this returns.
   static void ConnectToField(const std::string& blockId, BattleServerResponse::OnJoinRoom onJoinRoom);
   static void DisconnectField();
+  // The field's connections and every message connection, for a battle server that is going away.
+  static void DisconnectAll();
   // The latest field connection, even if it has been closed; null before the first. Do not keep it.
   static BattleServerConnection* field();
   // Raised when a real room has been joined, before the join callback.

@@ -17,7 +17,8 @@ void OpenConnectionErrorWindow() {
 
 void DisplayMaintenanceWindow() {
   constexpr int kCommonTexts = 999999, kTitle = 200, kMessage = 201;
-  BattleServerMgr::DisconnectField();
+  // A message connection that maintenance turned away would otherwise wait for ever, and report its loss later.
+  BattleServerMgr::DisconnectAll();
   UICommonWindow::ShowConfirm(MasterText(kCommonTexts, kTitle), MasterText(kCommonTexts, kMessage),
                               [] { GameStateMgr::instance()->ChangeScene(Define::Scene::START); });
 }

@@ -8,7 +8,7 @@ inline constexpr char kServerReqTag[] = "server req";
 
 // Leads to the home screen.
 void OpenConnectionErrorWindow();
-// Closes the field, and leads to the title.
+// Closes every battle-server connection, and leads to the title.
 void DisplayMaintenanceWindow();
 
 }  // namespace fk

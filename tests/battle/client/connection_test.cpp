@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include "battle/client/battle_server_state.h"
 #include "server/battle/record_listener.h"
 #include "tests/battle/client/battle_test.h"
 
@@ -13,13 +14,16 @@ using testing::SizeIs;
 
 constexpr char kConnectionError[] = "ホーム画面に戻ります";
 
-// Takes the battle server's place: answers a join with the given records, and nothing else at all.
+// Takes the battle server's place: answers a join, and any other request that it was given records for, with those
+// records, and nothing else at all.
 class ScriptedServer final : public server::RecordListener::Handler {
  public:
   using Records = std::vector<std::pair<int, std::string>>;
 
-  ScriptedServer(server::World& world, const server::Certificates& identity, Records records)
-      : m_records(std::move(records)), m_listener(0, identity.certificate, identity.privateKey) {
+  ScriptedServer(server::World& world, const server::Certificates& identity, Records join,
+                 std::map<ePayLoadType, Records> answers = {})
+      : m_answers(std::move(answers)), m_listener(0, identity.certificate, identity.privateKey) {
+    m_answers[ePayLoadType::eREQ_ROOM_IN] = std::move(join);
     m_listener.Start(*this);
     world.battlePort = m_listener.Port();
   }
@@ -29,13 +33,14 @@ class ScriptedServer final : public server::RecordListener::Handler {
 
  private:
   void OnRecord(server::PeerId peer, uint16_t type, std::string_view) override {
-    if (ePayLoadType{type} != ePayLoadType::eREQ_ROOM_IN) return;
-    for (const auto& [payloadType, payload] : m_records) m_listener.Send(peer, payloadType, payload);
+    const auto answer = m_answers.find(ePayLoadType{type});
+    if (answer == m_answers.end()) return;
+    for (const auto& [payloadType, payload] : answer->second) m_listener.Send(peer, payloadType, payload);
   }
   void OnClosed(server::PeerId) override { ++m_closed; }
   void OnTick() override {}
 
-  Records m_records;
+  std::map<ePayLoadType, Records> m_answers;
   std::atomic<int> m_closed = 0;
   server::RecordListener m_listener;
 };
@@ -48,11 +53,21 @@ class ConnectionTest : public BattleTest {
   static RoomInResponse EmptyRoom() {
     return {{.Now = 1000, .Succeed = true}, std::vector<uint32_t>(kBlockCells), std::vector<uint32_t>(kBlockCells)};
   }
-  ScriptedServer Script(ScriptedServer::Records records) {
-    return {m_server.GetWorld(), m_server.GetWorld().certificates, std::move(records)};
+  ScriptedServer Script(ScriptedServer::Records join, std::map<ePayLoadType, ScriptedServer::Records> answers = {}) {
+    return {m_server.GetWorld(), m_server.GetWorld().certificates, std::move(join), std::move(answers)};
   }
   void AwaitDialog() {
     RunUntil([] { return !Dialog().empty(); });
+  }
+  // One of the player's monsters, moved to a block that the player is not on.
+  uint32_t AwayMonster() {
+    server::World& world = m_server.GetWorld();
+    return world.Transact([&] {
+      server::Monster monster = world.monsters.OwnedBy(UserModel::GetModel()->Self()->Id).at(0);
+      monster.blockId = m_blocks[1].Id();
+      world.monsters.Save(monster);
+      return static_cast<uint32_t>(monster.id);
+    });
   }
 };
 
@@ -69,12 +84,44 @@ TEST_F(ConnectionTest, AServerWithAnotherCertificateIsTriedFourTimesAndThenGiven
   EXPECT_EQ(impostor.ClosedCount(), 4);
 }
 
-TEST_F(ConnectionTest, APortThatOverflowsDoesNotWrapAroundToTheServer) {
+// The port that the web API names, given the one that the server listens on.
+struct UnusablePort {
+  const char* name;
+  int (*port)(int listening);
+};
+
+class UnusablePortTest : public ConnectionTest, public testing::WithParamInterface<UnusablePort> {};
+
+TEST_P(UnusablePortTest, EndsInTheConnectionErrorAndDoesNotWrapAroundToTheServer) {
   m_play.AllowError("CONNECT_ERROR");
-  m_server.GetWorld().battlePort += 0x10000;
+  server::World& world = m_server.GetWorld();
+  world.battlePort = GetParam().port(world.battlePort);
   Connect();
   AwaitDialog();
+  EXPECT_EQ(Dialog(), kConnectionError);
   EXPECT_FALSE(m_room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, UnusablePortTest,
+                         testing::Values(UnusablePort{"Zero", [](int) { return 0; }},
+                                         UnusablePort{"Negative", [](int listening) { return listening - 0x10000; }},
+                                         UnusablePort{"Overflowing",
+                                                      [](int listening) { return listening + 0x10000; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionTest, AKeyExchangeThatCannotStartIsAConnectionErrorAndEveryTryIsClosed) {
+  m_play.AllowError("KEY_EXCHANGE_REQUEST_ERROR");
+  ScriptedServer server = Script({Wire(EmptyRoom())});
+  // An empty host reaches this machine, but leaves no name to check the server's certificate against.
+  const auto connection = std::make_shared<BattleServerConnection>(m_blocks[0].Id(), UserModel::GetModel()->Self()->Id);
+  bool isConnected = false;
+  connection->Configure("", m_server.GetWorld().battlePort, 5000, "", 3);
+  connection->Connect(Unowned([&] { isConnected = true; }));
+  AwaitDialog();
+  EXPECT_EQ(Dialog(), kConnectionError);
+  EXPECT_FALSE(isConnected);
+  // The link itself saw nothing wrong, so only the client can have closed the handles that it replaced.
+  RunUntil([&] { return server.ClosedCount() == 4; });
 }
 
 TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried) {
@@ -89,8 +136,15 @@ TEST_F(ConnectionTest, ALossAfterTheKeyExchangeFailsWhatIsPendingAndIsNotRetried
     const Lifetime pooledSince;
     BattleServerMgr::RequestNormalAttack({Actor(own).info, {}, pooledSince}, 6, NoteFailure());
   }
+  // Sent, and then the view went back to its pool and was rented for another monster.
+  MonsterInfo gone = own;
+  gone.Monsterid = 7;
+  Lifetime reusedView;
+  BattleServerMgr::RequestMove({Actor(gone).info, {}, reusedView}, {0, 0, 2, 2}, true, NoteFailure());
+  reusedView.Renew();
   Settle();
   EXPECT_TRUE(BattleServerMgr::IsMovePending(own));
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(gone));
   EXPECT_EQ(BattleServerMgr::Now(), 1000);
 
   silent.Drop();
@@ -139,6 +193,15 @@ TEST_F(ConnectionTest, AReplyThatDidNotSucceedEndsTheVisit) {
   EXPECT_EQ(Dialog(), kConnectionError);
 }
 
+TEST_F(ConnectionTest, TheServersNoticeOfLeavingShowsMaintenanceWithoutTheFlag) {
+  ScriptedServer server =
+      Script({Wire(EmptyRoom()), Wire(DisconnectNotificationResponse{{.Now = 1000, .Succeed = true}})});
+  Join();
+  AwaitDialog();
+  EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
+  EXPECT_FALSE(BattleServerMgr::field()->IsAlive());
+}
+
 TEST_F(ConnectionTest, MaintenanceClosesTheField) {
   Join();
   m_server.SetMaintenance(true);
@@ -157,6 +220,40 @@ TEST_F(ConnectionTest, ALookupThatAnswersAfterTheFieldWasLeftIsIgnored) {
   Settle();
   EXPECT_FALSE(m_room);
   EXPECT_THAT(Dialog(), IsEmpty());
+}
+
+TEST_F(ConnectionTest, AnErrandWaitsForItsOwnAnswerWhateverElseItHearsAndThenLeaves) {
+  const auto self = static_cast<uint32_t>(UserModel::GetModel()->Self()->Id);
+  const uint32_t monsterId = AwayMonster();
+  const auto comeHome = [](uint32_t userId, uint32_t monster, eMonsterComeHomeStatus status) {
+    return Wire(MonsterComeHomeResponse{{.Succeed = true}, {userId}, {.Userid = userId, .Monsterid = monster}, status});
+  };
+  constexpr uint32_t kSomebody = 77, kTheirs = 78;
+  using enum eMonsterComeHomeStatus;
+  ScriptedServer elsewhere =
+      Script({Wire(EmptyRoom()), comeHome(kSomebody, kTheirs, eCOMEHOME_SUCCESS)},
+             {{ePayLoadType::eREQ_MONSTER_COMEHOME,
+               {comeHome(kSomebody, kTheirs, eCOMEHOME_FAILURE), comeHome(self, kTheirs, eCOMEHOME_SUCCESS),
+                comeHome(self, monsterId, eCOMEHOME_SUCCESS)}}});
+
+  int failures = 0;
+  BattleServerMgr::RequestComeHome(MonsterInfo{.Monsterid = monsterId},
+                                   Bind(&m_lifetime, [&](const ComeHomeResponse*) { ++failures; }));
+  RunUntil([&] { return elsewhere.ClosedCount() == 1; });
+  Settle();
+  EXPECT_EQ(failures, 0);
+  EXPECT_THAT(Global<BattleServerState>().msg, IsEmpty());
+  EXPECT_THAT(Dialog(), IsEmpty());
+}
+
+TEST_F(ConnectionTest, AnErrandTurnedAwayByMaintenanceLeavesAtOnce) {
+  ScriptedServer closing = Script({Wire(RoomInResponse{{.Now = 1000, .Maintenance = true, .Succeed = true}})});
+  BattleServerMgr::RequestUseItem(static_cast<int>(AwayMonster()), 1, 1, NoteFailure());
+  AwaitDialog();
+  EXPECT_THAT(Dialog(), HasSubstr("maintenance"));
+  RunUntil([&] { return closing.ClosedCount() == 1; });
+  EXPECT_THAT(Global<BattleServerState>().msg, IsEmpty());
+  EXPECT_THAT(m_failures, IsEmpty());
 }
 
 }  // namespace

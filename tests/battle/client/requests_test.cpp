@@ -1,3 +1,4 @@
+#include "battle/client/battle_server_state.h"
 #include "battle/client/battle_server_struct_extention.h"
 #include "tests/battle/client/battle_test.h"
 
@@ -111,6 +112,8 @@ TEST_F(RequestsTest, ItemsAndComeHomesReachAMonsterWhereverItIs) {
   Settle();
   for (size_t index = 0; index < std::size(places); ++index) EXPECT_TRUE(Owned(index).InBox()) << index;
   EXPECT_THAT(m_failures, IsEmpty());
+  // Two other blocks were reached twice each, over connections open side by side; each left once answered.
+  EXPECT_THAT(Global<BattleServerState>().msg, IsEmpty());
 }
 
 TEST_F(RequestsTest, AMessageConnectionClosesAfterARefusalToo) {

@@ -140,6 +140,49 @@ TEST_F(RoomsTest, RefusesAForgedUserALapsedLoginAndAnotherPlayersMonster) {
   EXPECT_EQ(Stored(monster).cell, 0);
 }
 
+TEST_F(RoomsTest, EachFieldActionIsAnsweredOnceAndInTurnWhateverBecomesOfIt) {
+  const Account ann = NewPlayer(kRed), bob = NewPlayer(kBlue);
+  const uint32_t inBox = NewMonster(ann.id, kEmberkit);
+  const Client asker = Join(ann), onlooker = Join(bob);
+  asker->Forget();
+  constexpr uint32_t kNoSuchMonster = 999'999;
+
+  asker->Send(MonsterPlacementRequest{.Monsterid = kNoSuchMonster});
+  asker->Send(MonsterComeHomeRequest{.Monsterid = kNoSuchMonster});
+  asker->Send(MonsterMoveRequest{.Monsterid = kNoSuchMonster, .Tocellid = 1});
+  asker->Send(NormalBtlRequest{.Atkmonsterid = kNoSuchMonster, .Defmonsterid = kNoSuchMonster});
+  asker->Send(ItemUseRequest{.Monsterid = kNoSuchMonster, .Itemid = kTonic, .Num = 1});
+  asker->Send(CombinedBtlRequest{.Initiatemonsterid = kNoSuchMonster});
+  asker->Send(MonsterPlacementRequest{.Monsterid = inBox, .Cellid = 0});
+  asker->userId = bob.id;
+  asker->Send(MonsterMoveRequest{.Monsterid = inBox, .Tocellid = 1});
+
+  // The refused user, as the asker's queue of pending requests looks it up; 0 for anything but a refusal.
+  const auto refusedUser = [](const auto& reply) -> uint32_t {
+    if (!reply.Common.Succeed || reply.Status == decltype(reply.Status){}) return 0;
+    if constexpr (requires { reply.Initiateuserid; }) {
+      return reply.Initiateuserid;
+    } else if constexpr (requires { reply.User; }) {
+      return reply.User.Userid;
+    } else {
+      return reply.Userid;
+    }
+  };
+  const auto own = static_cast<uint32_t>(ann.id);
+  EXPECT_EQ(refusedUser(asker->Hear<MonsterPlacementResponse>()), own);
+  EXPECT_EQ(refusedUser(asker->Hear<MonsterComeHomeResponse>()), own);
+  EXPECT_EQ(refusedUser(asker->Hear<MonsterMoveResponse>()), own);
+  EXPECT_EQ(refusedUser(asker->Hear<NormalBtlResponse>()), own);
+  EXPECT_EQ(refusedUser(asker->Hear<ItemUseResponse>()), own);
+  EXPECT_EQ(refusedUser(asker->Hear<CombinedBtlResponse>()), own);
+  EXPECT_EQ(asker->Hear<MonsterPlacementResponse>().Monster.Monsterid, inBox);
+  EXPECT_FALSE(asker->Hear<MonsterMoveResponse>().Common.Succeed);
+  EXPECT_EQ(asker->Forget(), 0);
+
+  EXPECT_EQ(onlooker->Hear<MonsterPlacementResponse>().Monster.Monsterid, inBox);
+  EXPECT_EQ(onlooker->Forget(), 0);
+}
+
 TEST_F(RoomsTest, ComputerAndErrandConnectionsAreNoMembersAndHearOnlyTheirOwnReplies) {
   const Account ann = NewPlayer(kRed), bob = NewPlayer(kRed);
   const uint32_t away = NewMonster(bob.id, kEmberkit, 62, 50);
