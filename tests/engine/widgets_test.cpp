@@ -89,6 +89,23 @@ TEST_F(WidgetsTest, TextInputCountsCharactersAndMasksPasswords) {
   EXPECT_EQ(changes, 3);
 }
 
+TEST_F(WidgetsTest, TheHintShowsOnlyOverAnEmptyFieldThatIsNotBeingTyped) {
+  Node* node = Make(R"(<Label name="Field" size="200,50"><TextInput label="." placeholder="Hint"/>
+                         <Label name="Hint" text="Name"/></Label>)");
+  const Node* hint = node->Find("Hint");
+  const auto shows = [&] {
+    RunFrames();
+    return hint->IsActiveSelf();
+  };
+  EXPECT_TRUE(shows());
+  Tap({});
+  EXPECT_FALSE(shows());
+  Global<Input>().SetFocus(nullptr);
+  EXPECT_TRUE(shows());
+  node->Get<TextInput>()->SetValue("Kit");
+  EXPECT_FALSE(shows());
+}
+
 TEST_F(WidgetsTest, ACameraKeepsTranslucentColoursClean) {
   Node* top = Make(R"(<node>
     <Sprite sprite="white" size="640,1136"/>

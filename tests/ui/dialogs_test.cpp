@@ -5,6 +5,7 @@
 #include "tests/support/game_test.h"
 #include "ui/framework/dialogs/ui_message_popup.h"
 #include "ui/framework/web/ui_web_view_window.h"
+#include "ui/framework/web/web_view_manager.h"
 
 namespace fk {
 namespace {
@@ -46,6 +47,17 @@ TEST_F(DialogsTest, TheRankingPageGetsTheUserCodeAndTheLogDoesNot) {
   EXPECT_THAT(log, Not(HasSubstr(code)));
   Play("back\nwait closed WebViewWindow");
   EXPECT_EQ(view->Url(), "about:blank");
+}
+
+TEST_F(DialogsTest, APanelShowsOnlyTheLatestPageAndNothingWhenItCannotLoad) {
+  Play("server refuse /release/1.0.1/Android/web_view_panel 404 1\nallow error web_view_panel");
+  WebViewManager::instance()->Display(WebViewPage::Help);
+  Play("wait 1\nexpect requests /release/1.0.1/Android/web_view_panel 1\nexpect count WebViewPanel 0");
+
+  WebViewManager::instance()->Display(WebViewPage::Help);
+  WebViewManager::instance()->Display(WebViewPage::PrivacyPolicy);
+  Play("wait node WebViewPanel\nwait 0.5\nexpect count WebViewPanel 1");
+  EXPECT_THAT(Global<World>().Find<WebView>()->Url(), testing::EndsWith("/privacy/index.html"));
 }
 
 TEST_F(DialogsTest, TheNameWindowStaysOpenUntilTheServerTakesTheName) {

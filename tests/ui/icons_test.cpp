@@ -86,6 +86,12 @@ TEST_F(IconsTest, AModelViewShowsTheLatestSpeciesOnAStageThatLivesAsLongAsIt) {
   const Ref<Node> stage = second->RigModel()->GetNode()->Parent();
   second->CreateRenderTexture(UIRigModelView::RenderQuality::Size_64x64);
   EXPECT_EQ(stage->Get<Camera>()->TargetTexture()->Width(), 64);
+  second->ReleaseRenderTarget();
+  EXPECT_FALSE(stage->Get<Camera>()->TargetTexture());
+  second->CreateRenderTexture(UIRigModelView::RenderQuality::Size_128x128);
+  const TexturePtr& shown = second->GetNode()->Get<TextureView>()->GetTexture();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(stage->Get<Camera>()->TargetTexture(), shown);
   first->GetNode()->Destroy();
   EXPECT_EQ(stage->Position().x, 0);
   second->GetNode()->SetActive(false);

@@ -138,6 +138,15 @@ TEST_F(WidgetsTest, TheFrameRateIsTheRealOneAtAnyTimeScale) {
   Play("expect text Fps 60");
 }
 
+TEST_F(WidgetsTest, TheFrameRateSkipsFramesThatTakeNoTime) {
+  const Label* label = Node::Create("Fps")->Add<ShowFPS>()->GetNode()->GetOrAdd<Label>();
+  Time::SetScale(0);
+  for (int frame = 0; frame < 3; ++frame) m_play.RunFrame();
+  Time::SetScale(1);
+  RunUntil([&] { return !label->Text().empty(); });
+  EXPECT_EQ(label->Text(), "60");
+}
+
 TEST_F(WidgetsTest, ABuildManifestIsReadLeniently) {
   const auto info =
       BuildManifestInfo::Parse(R"({"buildNumber": 7, "scmBranch": null, "x": {}, "localBundles": ["a"]})");

@@ -1,3 +1,5 @@
+#include "app/audio/audio_manager.h"
+#include "engine/audio/audio_source.h"
 #include "tests/support/game_test.h"
 #include "ui/framework/dialogs/ui_common_window.h"
 #include "ui/framework/text/label_style.h"
@@ -36,6 +38,33 @@ TEST_F(WindowsTest, ADialogReopenedFromItsClosedActionStaysOpen) {
   UICommonWindow::ShowConfirm("Title", "First", Unowned([this] { Ask(); }));
   Play("tap CommonWindow/Ok\ntap CommonWindow/No\nwait closed CommonWindow");
   EXPECT_THAT(m_notes, ElementsAre("no"));
+}
+
+TEST_F(WindowsTest, ADialogSoundsWithinOpenAndClose) {
+  const auto sounds = [] {
+    std::vector<std::string> names;
+    for (const AudioSource* source : Global<World>().Root()->GetAllInChildren<AudioSource>()) {
+      if (source->IsPlaying()) names.push_back(source->Clip()->Name());
+    }
+    return names;
+  };
+  int loaded = 0;
+  for (const auto sound : {Define::Sound::ErrorAlert, Define::Sound::OpenWindow, Define::Sound::CloseWindow}) {
+    AudioManager::Load(sound, Unowned([&] { ++loaded; }));
+  }
+  RunUntil([&] { return loaded == 3; });
+  auto* window = CreateWindow<UICommonWindow>(ResourceId::CommonWindow);
+  for (const auto& [isErrorAlert, openSound] : {std::pair(true, "se204"), {false, "se201"}}) {
+    window->OpenConfirmWindow("Title", "Oh", {}, isErrorAlert);
+    EXPECT_THAT(sounds(), testing::Contains(openSound));
+    Play("wait window CommonWindow\nwait 1");
+    window->Close();
+    EXPECT_THAT(sounds(), testing::Contains("se202"));
+    Play("wait closed CommonWindow\nwait 1");
+  }
+  window->Close();
+  EXPECT_EQ(window->State(), WindowState::Closing);
+  EXPECT_THAT(sounds(), testing::IsEmpty());
 }
 
 TEST_F(WindowsTest, AskingForAnOpenWindowDropsItsSubscribers) {

@@ -66,14 +66,20 @@ void TextInput::OnKey(Key key) {
 
 void TextInput::Show() {
   const std::string typed = m_value + m_composition;
-  if (m_placeholder) m_placeholder->SetActive(typed.empty());
+  ShowPlaceholder();
   if (!m_label) return;
   m_label->SetMarkup(false);
   m_label->SetText(m_isPassword ? std::string(CountCharacters(typed), '*') : typed);
 }
 
+// It gives way to the caret, which would otherwise stand in the middle of it.
+void TextInput::ShowPlaceholder() {
+  if (m_placeholder) m_placeholder->SetActive(m_value.empty() && m_composition.empty() && !HasFocus());
+}
+
 void TextInput::LateUpdate() {
   if (!m_composition.empty() && !HasFocus()) OnComposition({});
+  ShowPlaceholder();
   if (!m_caret || !m_label) return;
   m_caret->SetActive(HasFocus() && std::fmod(Time::Real(), kBlinkSeconds) < kBlinkSeconds * 0.6);
   if (m_caret->IsActiveSelf()) m_caret->SetPosition({m_label->EndOfText().x + 2, m_caret->Position().y});

@@ -32,6 +32,7 @@ class TextInput : public Component, public PointerHandler, public TextHandler {
   void OnComposition(const std::string& text) override;
   void OnKey(Key key) override;
   void Show();
+  void ShowPlaceholder();
 
   std::string m_value;
   std::string m_composition;

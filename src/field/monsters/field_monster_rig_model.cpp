@@ -69,6 +69,7 @@ void FieldMonsterRigModel::Stop() {
   CancelAttack();
   m_damagedTween.Kill();
   LookRight(false);
+  StopFade();
   Reset();
   Disable();
 }

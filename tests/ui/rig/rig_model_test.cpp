@@ -62,6 +62,18 @@ TEST_F(RigModelTest, DiesAsAWhiteSilhouetteAndIsResetForReuse) {
   EXPECT_EQ(model->GetMatBlock().overlay, Color::Clear());
 }
 
+TEST_F(RigModelTest, AFadeOutlastsAReset) {
+  int done = 0;
+  model->Fade(1, Bind(model, [&] { ++done; }));
+  RunSeconds(0.5);
+  model->Reset();
+  EXPECT_EQ(model->GetMatBlock().tint, Color::White());
+  RunSeconds(0.1);
+  EXPECT_LT(model->GetMatBlock().tint.a, 1);
+  RunSeconds(1);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(RigModelTest, ANewScaleTweenSilencesTheOldOne) {
   model->PlayScaleAnim(3, 1, Ease::Linear, [] { ADD_FAILURE(); });
   RunSeconds(0.5);

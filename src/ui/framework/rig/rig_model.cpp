@@ -87,7 +87,6 @@ void RigModel::PlayScaleAnim(float to, float duration, Ease ease, Action onCompl
 }
 
 void RigModel::Reset() {
-  m_fades.Renew();
   m_scaleTween.Kill();
   GetNode()->SetScale(1);
   UpdateRenderer({});

@@ -30,11 +30,12 @@ class RigModel : public Component {
   RigColors GetMatBlock() const;
   void UpdateRenderer(const RigColors& matBlock);
 
+  // Reset does not stop a fade.
   void Fade(float duration, Action onDone = {});
   void PlayDeathAnim(Action onDone = {});
   void PlayScaleAnim(float to, float duration, Ease ease, Action onComplete = {});
 
-  // Full size and plain colours, for the next use of a pooled model. A running fade ends without its callback.
+  // Full size and plain colours, for the next use of a pooled model.
   void Reset();
   void Disable();
 
@@ -43,6 +44,8 @@ class RigModel : public Component {
  protected:
   void OnCreate() override;
   virtual void OnAnimationEvent(TrackEntry& /*trackEntry*/, const RigEvent& /*e*/) {}
+  // For a model that is put away while it fades: the fade ends without its callback.
+  void StopFade() { m_fades.Renew(); }
 
  private:
   bool m_isInit = false;
