@@ -3,6 +3,7 @@
 #include "battle/client/battle_server_mgr.h"
 #include "engine/api.h"
 #include "field/monsters/field_monster_view_panel.h"
+#include "field/monsters/states/monster_battle_states.h"
 #include "field/monsters/states/monster_versus_state.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "model/account/user_model.h"
@@ -93,7 +94,9 @@ void WaitForWildMove(StepCall& call) {
 }
 
 void WaitForBattle(StepCall& call) {
-  const auto isFighting = [](const FieldMonsterView* view) { return view->versusState->isActive(); };
+  const auto isFighting = [](const FieldMonsterView* view) {
+    return view->versusState->isActive() || view->groupBtlState->isActive();
+  };
   call.play.RunUntil([&] { return FieldMonsterViewPanel::instance()->FindView(isFighting) != nullptr; }, "a battle");
 }
 
@@ -125,7 +128,7 @@ const StepTable kSteps{
        Pursue(call.play, PlanAttack, [] { return !FieldMonsterViewPanel::instance()->EnemyExists(); });
      }},
     {"field duel", "", "attacks until a battle with another player's monster has begun", Duel},
-    {"wait battle", "", "until a battle is being shown", WaitForBattle},
+    {"wait battle", "", "until a battle, alone or combined, is being shown", WaitForBattle},
     {"wait wild", "", "until a wild monster moves", WaitForWildMove},
     {"wait owner", "", "until this client is the one that moves the wild monsters",
      [](StepCall& call) {
