@@ -92,6 +92,7 @@ Path Encircle(Vec2 start, Vec2 enemy) {
 }  // namespace
 
 void TapCell(Playground& play, Vec2 cell) { Tap(play, AwaitPlaceOf(play, cell)); }
+void PressCell(Playground& play, Vec2 cell) { Press(play, AwaitPlaceOf(play, cell)); }
 
 void DrawRoute(Playground& play, const Path& path) {
   play.RunUntil([&] { return MayAct(MonsterOn(path.at(0))); }, "a monster of the player's that may act there");

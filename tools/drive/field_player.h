@@ -11,6 +11,7 @@ namespace fk::drive {
 using Path = std::vector<Vec2>;
 
 void TapCell(Playground& play, Vec2 cell);
+void PressCell(Playground& play, Vec2 cell);
 // Waits until the player's monster on the first cell may act, and leaves the finger down on the last.
 void DrawRoute(Playground& play, const Path& path);
 

@@ -7,6 +7,7 @@
 #include "field/monsters/states/monster_versus_state.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "model/account/user_model.h"
+#include "server/state/world.h"
 #include "tools/drive/field_player.h"
 #include "tools/drive/field_state.h"
 #include "tools/drive/finger.h"
@@ -85,6 +86,13 @@ void Duel(StepCall& call) {
   Pursue(call.play, PlanDuel, [&] { return hasFought; });
 }
 
+void Surround(StepCall& call) {
+  const Lifetime watch;
+  bool hasEnclosed = false;
+  Broadcasts().onCombinedBattle += Bind(watch, [&](const CombinedBattleResponse&) { hasEnclosed = true; });
+  Pursue(call.play, PlanSurround, [&] { return hasEnclosed; });
+}
+
 void WaitForWildMove(StepCall& call) {
   const Lifetime watch;
   bool hasMoved = false;
@@ -100,6 +108,12 @@ void WaitForBattle(StepCall& call) {
   call.play.RunUntil([&] { return FieldMonsterViewPanel::instance()->FindView(isFighting) != nullptr; }, "a battle");
 }
 
+void WaitForHurt(StepCall& call) {
+  const auto isHurt = [](const FieldMonsterView* view) { return view->IsSelf() && view->info->Hp < view->info->Maxhp; };
+  call.play.RunUntil([&] { return FieldMonsterViewPanel::instance()->FindView(isHurt) != nullptr; },
+                     "a monster of the player's to be hurt");
+}
+
 void ExpectField(StepCall& call) {
   const auto serversField = [&] { return DescribeServersField(call.play, UserModel::GetModel()->PlayingBlockId()); };
   try {
@@ -110,9 +124,25 @@ void ExpectField(StepCall& call) {
   }
 }
 
+// The header counts out what the client holds, so the client's count is the one to compare.
+void ExpectCoins(StepCall& call) {
+  server::World& world = call.play.Server().GetWorld();
+  const auto coinsOf = [&] {
+    const int id = UserModel::GetModel()->Self()->Id;
+    return world.Transact([&] { return world.players.Find(id).value().coins; });
+  };
+  try {
+    call.play.RunUntil([&] { return UserModel::GetModel()->Self()->Coin == coinsOf(); }, "the same coins");
+  } catch (const Failure& failure) {
+    throw Failure(fmt::format("{}: the client has {}, the server {}", failure.what(),
+                              UserModel::GetModel()->Self()->Coin, coinsOf()));
+  }
+}
+
 const StepTable kSteps{
     {"cell tap", "CELL", "a tap on the field; a cell is COLUMN,ROW from 0,0 at the top left",
      [](StepCall& call) { TapCell(call.play, TakeCell(call)); }},
+    {"cell press", "CELL", "a long press there", [](StepCall& call) { PressCell(call.play, TakeCell(call)); }},
     {"route", "CELL CELL...", "a drag through these cells, once the monster on the first may act",
      [](StepCall& call) {
        DrawGivenRoute(call);
@@ -127,14 +157,17 @@ const StepTable kSteps{
      [](StepCall& call) {
        Pursue(call.play, PlanAttack, [] { return !FieldMonsterViewPanel::instance()->EnemyExists(); });
      }},
+    {"field surround", "", "draws rings round enemies until a combined battle has begun", Surround},
     {"field duel", "", "attacks until a battle with another player's monster has begun", Duel},
     {"wait battle", "", "until a battle, alone or combined, is being shown", WaitForBattle},
     {"wait wild", "", "until a wild monster moves", WaitForWildMove},
+    {"wait hurt", "", "until a monster of the player's on the field has lost hit points", WaitForHurt},
     {"wait owner", "", "until this client is the one that moves the wild monsters",
      [](StepCall& call) {
        call.play.RunUntil([] { return FieldMonsterViewPanel::instance()->isNpcOwner; }, "the room to be its own");
      }},
     {"expect field", "", "cells, monsters and hit points are the server's, or come to be", ExpectField},
+    {"expect coins", "", "the player's coins are the server's, or come to be", ExpectCoins},
 };
 
 }  // namespace
