@@ -17,6 +17,10 @@ void DrawRoute(Playground& play, const Path& path);
 
 // The nearest cell to that one on which nothing stands.
 Vec2 FreeCellNear(Vec2 cell);
+// The cell of a monster of the player's that has lost hit points, once one is idle.
+Vec2 HurtMonsterCell(Playground& play);
+// The same for the first enemy on the grid, once there is one.
+Vec2 FreeCellNearEnemy(Playground& play);
 
 // Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of
 // reach, the first three lead towards it.
