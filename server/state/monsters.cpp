@@ -56,7 +56,8 @@ bool Monsters::HasEverOwned(int ownerId, int speciesId) {
 
 void Monsters::Save(Monster& monster) {
   const int missing = monster.BaseStats().hp - monster.hp;
-  monster.recoveryTime = m_clock.Now() + static_cast<int64_t>(monster.species->recoverySeconds) * missing;
+  monster.recoveryTime =
+      missing > 0 ? m_clock.Now() + static_cast<int64_t>(monster.species->recoverySeconds) * missing : 0;
   m_db.Execute(R"(
     UPDATE monsters SET species = ?, nickname = ?, exp = ?, hp = ?, luck = ?, favorite = ?, block = ?, cell = ?,
       recovery_time = ? WHERE id = ?)",

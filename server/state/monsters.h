@@ -22,7 +22,7 @@ struct Monster {
   int favorite = 0;
   std::string blockId;  // empty in the box
   int cell = 0;
-  int64_t recoveryTime = 0;  // when it is whole again in the box; Save works it out from hp
+  int64_t recoveryTime = 0;  // when it is whole again in the box, or 0 if it is; Save works it out from hp
 
   bool InBox() const { return blockId.empty(); }
   int Level() const { return species->LevelAt(exp); }

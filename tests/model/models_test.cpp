@@ -98,6 +98,19 @@ TEST_F(Models, BalancesRecordTheirLastChangeAndRefuseNegatives) {
   EXPECT_EQ(user.TotalColorStone(), 12);
 }
 
+TEST_F(Models, AVisitsCoinsAreAddedOnceItsResultComes) {
+  const auto model = UserModel::GetModel();
+  model->Self()->SetCoin(1000);
+  int changes = 0;
+  model->OnChange += Unowned([&](UserModel&) { ++changes; });
+  model->AddSelfFieldCoins({.Movecnt = 19, .Coinpermove = 2, .Killcnt = 3, .Coinperkill = 50});
+  EXPECT_EQ(model->Self()->Coin, 1188);
+  EXPECT_EQ(model->Self()->DiffCoin, 188);
+  EXPECT_EQ(changes, 1);
+  model->AddSelfFieldCoins({.Movecnt = 4'000'000'000u, .Coinpermove = 4'000'000'000u});
+  EXPECT_EQ(model->Self()->Coin, std::numeric_limits<int>::max());
+}
+
 TEST_F(Models, CellsAnnounceTotalsAndTheLeader) {
   using enum eInfluenceType;
   const auto model = FieldCellModel::GetModel();

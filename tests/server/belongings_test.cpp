@@ -126,6 +126,14 @@ TEST_F(Belongings, RestAndItemsRestoreHitPoints) {
   EXPECT_EQ(client->Call<ResponseItemSellData>("/item/sell", RequestItemSellData{kTonic, 4}).SellCoin, 80);
 }
 
+// A client's estimate of the server's clock lags a little, so a due time of now would show it one short for a moment.
+TEST_F(Belongings, AMonsterThatIsWholeAgainHasNoRecoveryDue) {
+  const int scratched = GiveMonster(kEmberkit, 1, [](Monster& monster) { monster.hp = 250; });
+  const auto use = client->Call<ResponseUseItemData>("/item/use", RequestUseItemData{kTonic, scratched, 1});
+  EXPECT_EQ(use.Monster->Hp, 260);
+  EXPECT_EQ(use.Monster->RecoveryTime, 0);
+}
+
 TEST_F(Belongings, EachPresentGetsItsOwnState) {
   const int old = SendPresent({Reward::kItem, kTonic}, playerId);
   server->AdvanceClock(31 * kSecondsPerDay);

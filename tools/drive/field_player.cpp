@@ -92,6 +92,7 @@ Path Encircle(Vec2 start, Vec2 enemy) {
 }  // namespace
 
 void TapCell(Playground& play, Vec2 cell) { Tap(play, AwaitPlaceOf(play, cell)); }
+void PressCell(Playground& play, Vec2 cell) { Press(play, AwaitPlaceOf(play, cell)); }
 
 void DrawRoute(Playground& play, const Path& path) {
   play.RunUntil([&] { return MayAct(MonsterOn(path.at(0))); }, "a monster of the player's that may act there");
@@ -100,6 +101,31 @@ void DrawRoute(Playground& play, const Path& path) {
 }
 
 Vec2 FreeCellNear(Vec2 cell) { return Search(cell, IsFree, IsOnGrid).back(); }
+
+Vec2 HurtMonsterCell(Playground& play) {
+  const FieldMonsterView* hurt = nullptr;
+  play.RunUntil(
+      [&] {
+        hurt = FieldMonsterViewPanel::instance()->FindView(
+            [](FieldMonsterView* view) { return MayAct(view) && view->info->Hp < view->info->Maxhp; });
+        return hurt != nullptr;
+      },
+      "a hurt monster of the player's to be idle");
+  return ToCellPos(hurt->info->Cellid);
+}
+
+Vec2 FreeCellNearEnemy(Playground& play) {
+  std::optional<Vec2> enemy;
+  play.RunUntil(
+      [&] {
+        for (CellId id = 0; id < kBlockCells && !enemy; ++id) {
+          if (HoldsEnemy(ToCellPos(id))) enemy = ToCellPos(id);
+        }
+        return enemy.has_value();
+      },
+      "an enemy");
+  return FreeCellNear(*enemy);
+}
 
 Path PlanAttack() { return Approach(HoldsEnemy); }
 

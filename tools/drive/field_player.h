@@ -11,11 +11,16 @@ namespace fk::drive {
 using Path = std::vector<Vec2>;
 
 void TapCell(Playground& play, Vec2 cell);
+void PressCell(Playground& play, Vec2 cell);
 // Waits until the player's monster on the first cell may act, and leaves the finger down on the last.
 void DrawRoute(Playground& play, const Path& path);
 
 // The nearest cell to that one on which nothing stands.
 Vec2 FreeCellNear(Vec2 cell);
+// The cell of a monster of the player's that has lost hit points, once one is idle.
+Vec2 HurtMonsterCell(Playground& play);
+// The same for the first enemy on the grid, once there is one.
+Vec2 FreeCellNearEnemy(Playground& play);
 
 // Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of
 // reach, the first three lead towards it.

@@ -10,6 +10,7 @@ namespace {
 constexpr float kUnitsPerFrame = 15;
 constexpr float kStillEnough = 2;
 constexpr double kTapSeconds = 0.05;
+constexpr double kLongPressSeconds = 0.8;
 
 bool IsInSettledWindow(const Node& node) {
   const UIBase* window = node.GetInParents<UIBase>();
@@ -65,6 +66,12 @@ void FingerUp(Playground& play) { Post(play, InputEvent::Type::PointerUp, Global
 void Tap(Playground& play, Vec2 place) {
   FingerDown(play, place);
   play.RunSeconds(kTapSeconds);
+  FingerUp(play);
+}
+
+void Press(Playground& play, Vec2 place, std::optional<double> seconds) {
+  FingerDown(play, place);
+  play.RunSeconds(seconds.value_or(kLongPressSeconds));
   FingerUp(play);
 }
 

@@ -13,5 +13,7 @@ void FingerDown(Playground& play, Vec2 place);
 void FingerMove(Playground& play, Vec2 to);
 void FingerUp(Playground& play);
 void Tap(Playground& play, Vec2 place);
+// Long enough for a long press, unless told otherwise.
+void Press(Playground& play, Vec2 place, std::optional<double> seconds = {});
 
 }  // namespace fk::drive

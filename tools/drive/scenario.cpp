@@ -61,7 +61,7 @@ StepTable::StepTable(std::initializer_list<Step> steps) {
 std::string DescribeSteps() {
   std::string lines;
   for (const auto& [name, step] : Steps()) {
-    lines += fmt::format("  {:<38}{}\n", fmt::format("{} {}", name, step.arguments), step.help);
+    lines += fmt::format("  {:<38} {}\n", fmt::format("{} {}", name, step.arguments), step.help);
   }
   return lines;
 }

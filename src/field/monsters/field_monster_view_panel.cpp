@@ -64,7 +64,9 @@ void FieldMonsterViewPanel::Despawn(FieldMonsterView* view) {
   const Action unfinishedBattles[] = {view->versusState->onCancel, view->groupBtlState->onCancel};
 
   TerritoryMgr::instance()->RemoveMonsterTerritories(monster.Userid, monster.Monsterid, false);
-  MonsterModel::GetModel()->ComeHomeMonster(monster);
+  // Once the come-home broadcast has put it in the box, an item may have healed it there; this record is older.
+  const auto owned = MonsterModel::GetModel()->GetMonsterInfo(static_cast<int>(monster.Monsterid));
+  if (!owned || !owned->BoxFlag) MonsterModel::GetModel()->ComeHomeMonster(monster);
   ReturnMonsterToPool(view);
   std::erase(monsterViewList, view);
   // The others in its battles would wait for it for ever.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/attribution/attribution_manager.h"
+#include "engine/core/math.h"
 #include "engine/platform/platform.h"
 #include "model/account/login_bonus_model.h"
 #include "model/item/item_model.h"
@@ -79,6 +80,13 @@ void UserModel::UpdateSelfInfo(const ResponsePresentReceivedUserData& user) {
 
 void UserModel::UpdateSelfInfo(const ResponseBoxShopBuyData& purchase) {
   m_userInfo->UpdateInfo(purchase);
+  Refresh();
+}
+
+void UserModel::AddSelfFieldCoins(const BattleScreenResultResponse& result) {
+  const double earned = static_cast<double>(result.Movecnt) * result.Coinpermove +
+                        static_cast<double>(result.Killcnt) * result.Coinperkill;
+  m_userInfo->SetCoin(ToInt(m_userInfo->Coin + earned));
   Refresh();
 }
 

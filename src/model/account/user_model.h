@@ -46,6 +46,8 @@ class UserModel : public ObservableModel<UserModel> {
   void UpdateSelfInfo(const ResponseBoxShopBuyData& purchase);
   void UpdateSelfInfo(const UserInfo& user) { UpdateSelfBlockPoint(user); }
   void UpdateSelfBlockPoint(const UserInfo& user);
+  // The server has paid the visit's coins; no other reply brings the new total before the next login.
+  void AddSelfFieldCoins(const BattleScreenResultResponse& result);
 
   // These do not.
   void UpdateSelfInfo(const ResponseUserData& user) { m_userInfo->UpdateInfo(user); }

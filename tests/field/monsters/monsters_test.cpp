@@ -3,6 +3,7 @@
 #include "field/monsters/states/monster_versus_state.h"
 #include "field/monsters/states/monster_walking_state.h"
 #include "field/presentation/effects/number_effect.h"
+#include "model/monster/monster_model.h"
 #include "tests/field/field_test.h"
 
 namespace fk {
@@ -200,6 +201,32 @@ TEST_F(MonstersTest, AnAttackThatFollowsACancelledOneLands) {
   Fight(With(a, 99), With(d, 50), {20}, {1});
   AwaitIdle(a);
   EXPECT_EQ(d->ui->hp(), 50);
+}
+
+TEST_F(MonstersTest, AMonsterHealedInTheBoxWhileItsViewWalksHomeStaysHealed) {
+  const MonsterModelInfoPtr owned = MonsterModel::GetModel()->MonsterDic().Values().at(0);
+  MonsterInfo record = *a->info;
+  record.Userid = SelfId();
+  record.Monsterid = static_cast<uint32_t>(owned->Id);
+  record.Hp = owned->MaxHp / 2;
+  record.Maxhp = owned->MaxHp;
+  FieldMonsterView* own = Monsters().Spawn(record);
+  RunUntil([&] { return own->IsInteractable(); });
+  MonsterModel::GetModel()->ComeHomeMonster(record);
+  ASSERT_TRUE(owned->BoxFlag && owned->IsRecovering());
+
+  owned->HpRecoveryTime = 0;
+  Monsters().Despawn(own);
+  EXPECT_EQ(owned->CurrentHp(), owned->MaxHp);
+
+  // A monster that falls is put in the box by its view.
+  FieldMonsterView* fallen = Monsters().Spawn(record);
+  RunUntil([&] { return fallen->IsInteractable(); });
+  owned->BoxFlag = false;
+  fallen->info->Hp = 0;
+  Monsters().Despawn(fallen);
+  EXPECT_TRUE(owned->BoxFlag);
+  EXPECT_EQ(owned->CurrentHp(), 0);
 }
 
 TEST_F(MonstersTest, ALockedMonsterThatIsCalledHomeStays) {

@@ -5,7 +5,6 @@
 namespace fk::drive {
 namespace {
 
-constexpr double kLongPressSeconds = 0.8;
 // The game drops a back key that follows another too soon.
 constexpr double kBackKeyPause = 0.45;
 
@@ -36,9 +35,8 @@ const StepTable kSteps{
      [](StepCall& call) { Tap(call.play, TakePlace(call)); }},
     {"press", "PLACE [SECONDS]", "a long press",
      [](StepCall& call) {
-       FingerDown(call.play, TakePlace(call));
-       call.play.RunSeconds(call.NumberOr(kLongPressSeconds));
-       FingerUp(call.play);
+       const Vec2 place = TakePlace(call);
+       Press(call.play, place, call.HasMore() ? std::optional(call.Number()) : std::nullopt);
      }},
     {"drag", "PLACE PLACE...", "a drag through these places",
      [](StepCall& call) {

@@ -31,6 +31,16 @@ void WaitForNode(StepCall& call, bool isThere) {
                      call.NumberOr(Playground::kPatienceSeconds));
 }
 
+void WaitForButton(StepCall& call) {
+  const std::string path = call.Word();
+  const auto isEnabled = [&] {
+    const std::vector<Node*> nodes = FindActive(path);
+    const Button* button = nodes.empty() ? nullptr : nodes[0]->GetInParents<Button>();
+    return button && button->IsInteractable();
+  };
+  call.play.RunUntil(isEnabled, path + " to be enabled", call.NumberOr(Playground::kPatienceSeconds));
+}
+
 void ExpectText(StepCall& call, bool isWhole) {
   const std::string path = call.Word(), wanted = call.Rest();
   std::string seen;
@@ -57,6 +67,7 @@ const StepTable kSteps{
     {"wait closed", "ID [SECONDS]", "until it is gone", [](StepCall& call) { WaitForWindow(call, false); }},
     {"wait node", "PATH [SECONDS]", "until that node is active", [](StepCall& call) { WaitForNode(call, true); }},
     {"wait gone", "PATH [SECONDS]", "until it is not", [](StepCall& call) { WaitForNode(call, false); }},
+    {"wait enabled", "PATH [SECONDS]", "until that button can be pressed", WaitForButton},
     {"wait scene", "NAME", "until that scene is there and its curtain open",
      [](StepCall& call) {
        const std::string name = call.Word();
