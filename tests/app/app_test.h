@@ -2,6 +2,8 @@
 
 #include "app/bundles/asset_bundle_manager.h"
 #include "app/core/settings.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/platform.h"
 #include "server/local_server.h"
 #include "tests/support/engine_test.h"
@@ -27,6 +29,16 @@ class AppTest : public EngineTest {
     AssetBundleManager::Init();
     AssetBundleManager::DownloadManifest(Platform::kName);
     FinishLoading();
+  }
+
+  static std::vector<AudioSource*> Sources() { return Global<World>().Root()->GetAllInChildren<AudioSource>(); }
+  // The volume of each clip that is playing.
+  static std::multimap<std::string, float> Heard() {
+    std::multimap<std::string, float> heard;
+    for (const AudioSource* source : Sources()) {
+      if (source->IsPlaying()) heard.emplace(source->Clip()->Name(), source->Volume());
+    }
+    return heard;
   }
 
   TempFolder m_folder;

@@ -13,16 +13,6 @@ using testing::Pair;
 class AudioTest : public AppTest {
  protected:
   AudioTest() { FetchManifest(); }
-
-  static std::vector<AudioSource*> Sources() { return Global<World>().Root()->GetAllInChildren<AudioSource>(); }
-  // The volume of each clip that is playing.
-  static std::multimap<std::string, float> Heard() {
-    std::multimap<std::string, float> heard;
-    for (const AudioSource* source : Sources()) {
-      if (source->IsPlaying()) heard.emplace(source->Clip()->Name(), source->Volume());
-    }
-    return heard;
-  }
 };
 
 TEST_F(AudioTest, MusicCrossFadesOverASceneChangeAndFollowsTheSetting) {
@@ -47,8 +37,10 @@ TEST_F(AudioTest, AHandleActsOnlyOnItsOwnPlaying) {
   EXPECT_THAT(Heard(), IsEmpty()) << "stopped while it loaded";
 
   m_server.Refuse(kBundlePath, 503);
-  AudioManager::Play(Sound::PressBtn);
+  const SoundHandle failed = AudioManager::Play(Sound::Menu);
   FinishLoading();
+  RunFrames();
+  EXPECT_FALSE(failed);
   EXPECT_EQ(TakeErrors().size(), 1u);
 
   const SoundHandle finished = AudioManager::Play(Sound::PressBtn);

@@ -72,6 +72,21 @@ TEST_F(BundlesTest, ABundleWithTheWrongHashFailsItsDependentsAndIsNotCached) {
   EXPECT_THROW(AssetBundleManifest(Entries{{"%2e%2e/secret", hash}}), ContentError);
 }
 
+// Stands for an asset whose data is damaged.
+struct BrokenAsset {
+  static std::shared_ptr<BrokenAsset> Load(Archive&, const std::string&) { throw ContentError("damaged"); }
+};
+
+TEST_F(BundlesTest, ABrokenAssetGivesNothingAndHoldsUpNoOtherLoad) {
+  FetchManifest();
+  std::optional<std::shared_ptr<BrokenAsset>> broken;
+  LoadAsset<BrokenAsset>("se_common", "se200", Unowned([&](std::shared_ptr<BrokenAsset> loaded) { broken = loaded; }));
+  EXPECT_TRUE(LoadClip());
+  EXPECT_THAT(broken, Optional(nullptr));
+  EXPECT_FALSE(IsLoading());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+}
+
 TEST_F(BundlesTest, AnUnloadSparesABundleThatATypedLoadStillAwaits) {
   FetchManifest();
   SetIsPararellLoadMode(false);

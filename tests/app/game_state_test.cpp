@@ -1,3 +1,4 @@
+#include "app/audio/audio_manager.h"
 #include "app/state/game_state_hooks.h"
 #include "app/state/game_state_mgr.h"
 #include "app/state/loading_screen.h"
@@ -8,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 struct Script {
   std::vector<std::string> notes;
@@ -116,9 +118,13 @@ TEST_F(GameStateTest, AStateMayChangeTheStateFromItsOwnHooksAndRoutine) {
 TEST_F(GameStateTest, WithoutAManifestThePlayerRetriesOrQuits) {
   std::vector<std::pair<Action, Action>> windows;
   m_hooks.openYesNoWindow = Unowned([&](int, int, int, Action yes, Action no) { windows.emplace_back(yes, no); });
-  m_server.DropReply(kBundlePath, server::LocalServer::kAlways);
+  // Nothing listens there.
+  const std::string host = std::exchange(Global<Settings>().bundleHost, "127.0.0.1:1");
   RunSeconds(1);
   ASSERT_EQ(windows.size(), 1u);
+  Global<Settings>().bundleHost = host;
+  AssetBundleManager::SetSourceAssetBundleURL(Define::AssetBundle::URL());
+  m_server.DropReply(kBundlePath, server::LocalServer::kAlways);
   windows[0].first();
   RunSeconds(1);
   ASSERT_EQ(windows.size(), 2u);
@@ -129,6 +135,21 @@ TEST_F(GameStateTest, WithoutAManifestThePlayerRetriesOrQuits) {
   m_server.ClearFaults();
   windows[1].first();
   ReachTitle();
+}
+
+TEST_F(GameStateTest, MusicCrossFadesOverASceneChange) {
+  ReachTitle();
+  AudioManager::Play(Define::Sound::Title);
+  RunSeconds(2);
+  AudioManager::Play(Define::Sound::Home);
+  Mgr()->ChangeScene(Define::Scene::HOME);
+  ASSERT_TRUE(RunUntil([] { return Global<World>().SceneName() == Define::Scene::HOME; }));
+  const std::multimap<std::string, float> fading = Heard();
+  EXPECT_EQ(fading.size(), 2u);
+  for (const auto& [clip, volume] : fading) EXPECT_TRUE(volume > 0 && volume < 1) << clip << " at " << volume;
+
+  RunSeconds(1.5);
+  EXPECT_THAT(Heard(), ElementsAre(Pair("bgm002", 1)));
 }
 
 TEST_F(GameStateTest, AnUnfinishedTutorialChoosesTheScene) {

@@ -5,6 +5,7 @@
 #include "app/util/parse_util.h"
 #include "app/util/player_prefs_utility.h"
 #include "app/util/text_forms.h"
+#include "app/widgets/widget_extensions.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "tests/support/engine_test.h"
@@ -90,6 +91,29 @@ TEST_F(UtilitiesTest, CollectionsComeBackFromThePreferences) {
   PlayerPrefs::SetString("damaged", "?!");
   for (const char* key : {"absent", "damaged", "names"})
     EXPECT_THAT(PlayerPrefsUtility::LoadList<int>(key), ElementsAre());
+}
+
+TEST_F(UtilitiesTest, CentringAtOnceLeavesTheControlAsItWas) {
+  Node* view = Make(R"(<ScrollView size="200,200" movement="Horizontal"><node name="Pages"><CenterOnChild/>
+      <Widget name="A" at="-400,0" size="200,200"/><Widget name="B" at="400,0" size="200,200"/></node></ScrollView>)");
+  auto* centering = view->GetInChildren<CenterOnChild>();
+  const float strength = centering->springStrength;
+  int finished = 0;
+  centering->onFinished = Unowned([&] { ++finished; });
+  WidgetExtensions::CenterInstantelyOn(centering, view->Find("A"));
+  RunFrames();
+  WidgetExtensions::CenterInstantelyOn(centering, view->Find("B"));
+  RunSeconds(1);
+  EXPECT_NEAR(view->Get<ScrollView>()->DistanceFromCenter(*view->Find("B")), 0, 0.5f);
+  EXPECT_EQ(centering->springStrength, strength);
+  EXPECT_EQ(finished, 0);
+  centering->CenterOn(view->Find("A"));
+  RunSeconds(5);
+  EXPECT_EQ(finished, 1);
+
+  EXPECT_EQ(WidgetExtensions::LoadAndInstantiateChild(view, "UI/NoSuchTemplate"), nullptr);
+  EXPECT_EQ(WidgetExtensions::LoadAndInstantiateChildComponent<Label>(view, "UI/NoSuchTemplate"), nullptr);
+  EXPECT_EQ(MonoExtensions::LoadAndInstantiate("UI/NoSuchTemplate"), nullptr);
 }
 
 TEST(SettingsTest, ABadValueIsRefusedWithFileKeyAndReason) {
