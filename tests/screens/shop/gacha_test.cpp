@@ -162,8 +162,9 @@ TEST_F(GachaTest, TooFewColourStonesAreNotEvenAskedFor) {
 TEST_F(GachaTest, AFullMonsterBoxRefusesTheDrawWithItsOwnWindow) {
   Play("server refuse /gacha/draw 61002");
   GachaDraw::ExecGacha(kStarlightGacha, 1, false);
-  Play("wait window LimitMonsterBoxWindow\nexpect requests /gacha/draw 1\nexpect count CommonWindow 0\n"
-       "expect count ConnectionErrorWindow 0");
+  Play(
+      "wait window LimitMonsterBoxWindow\nexpect requests /gacha/draw 1\nexpect count CommonWindow 0\n"
+      "expect count ConnectionErrorWindow 0");
   EXPECT_FALSE(GachaModel::GetModel()->LastReceivedLotteryInfo());
 }
 
