@@ -134,6 +134,16 @@ TEST_F(GachaTest, APremiumRowLeavesOutWhatTheMasterDataLacks) {
   row->SetGachaListInfo(offer({9999999}, 99));
   EXPECT_EQ(node.Find("Stats/Name")->Get<Label>()->Text(), "Emberkit");
   EXPECT_EQ(node.Find("BannerParent")->ChildCount(), 0);
+
+  // A species whose skill and stats the master data lacks still shows its name, and nothing in their place.
+  const auto lacking = MonsterMasterModel::GetModel()->GetData(1200011);
+  lacking->MstSkillId = lacking->MstParametersId = 9999999;
+  GachaListItemBase* freshRow = Row("PremiumGachaListItem");
+  freshRow->SetGachaListInfo(offer({1200011}, 2));
+  const Node& fresh = *freshRow->GetNode();
+  EXPECT_EQ(fresh.Find("Stats/Name")->Get<Label>()->Text(), lacking->Name);
+  EXPECT_EQ(fresh.Find("Stats/Skill/Value")->Get<Label>()->Text(), "");
+  EXPECT_EQ(fresh.Find("Stats/Hp/Value")->Get<Label>()->Text(), "");
 }
 
 TEST_F(GachaTest, AnOfferWithoutDrawCountsAsksForNothing) {

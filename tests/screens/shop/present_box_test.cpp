@@ -92,6 +92,33 @@ TEST_F(PresentBoxTest, APooledRowHidesTheIconOfAPresentWithoutAMasterRow) {
           wait gone PresentBoxWindow/PresentBoxItem/IconRoot/Icon)");
 }
 
+// A present that a full box cannot take opens that box's window, the monster box's before the item box's.
+TEST_F(PresentBoxTest, AFullBoxRefusesItsPresentAndOffersItsExtension) {
+  ReceiveElsewhere(kFirstPresents);
+  InWorld([&](server::World& world) {
+    server::Player player = world.players.FindByCode(m_play.userCode).value();
+    player.monsterBox = world.monsters.Count(player.id);
+    player.itemBox = world.items.Total(player.id);
+    world.players.Save(player);
+    return 0;
+  });
+  Play("server present 1 1 101 1\n server present 1 2 1100011 1");
+  OpenBox();
+  Play(R"(tap PresentBoxWindow/Unreceived/ReceiveAll
+          wait window LimitMonsterBoxWindow
+          expect count ItemBoxExtensionWindow 0
+          expect count PresentReceiveConfirm 0
+          expect count CommonWindow 0
+          tap LimitMonsterBoxDialog/Close
+          wait closed LimitMonsterBoxWindow
+          tap PresentBoxWindow/PresentBoxItem#1/Receive
+          wait window ItemBoxExtensionWindow
+          expect text ItemBoxExtensionWindow/Box/Name Item box
+          tap ItemBoxExtensionWindow/Close
+          wait closed ItemBoxExtensionWindow)");
+  EXPECT_EQ(Waiting(), 2);
+}
+
 TEST_F(PresentBoxTest, TheReceivedTabShowsTheNewestFirst) {
   OpenBox();
   Play(R"(tap PresentBoxWindow/PresentBoxItem#1/Receive
