@@ -1,12 +1,29 @@
 #include "model/monster/monster_model.h"
 #include "tests/field/field_test.h"
+#include "tools/drive/screen.h"
+#include "ui/framework/icons/ui_monster_list_icon.h"
 
 namespace fk {
 namespace {
 
-using MonsterListTest = FieldTest;
-
 MonsterModelInfoPtr Selected() { return MonsterModel::GetModel()->SelectedMonster(); }
+
+MonsterModelInfoPtr MonsterOf(const std::string& icon) {
+  return drive::FindActive(icon).at(0)->Get<UIMonsterListIcon>()->MonsterInfo();
+}
+
+class MonsterListTest : public FieldTest {
+ protected:
+  // Selects the monster of the list's first icon that passes, and gives the icon's path.
+  std::string Select(const std::function<bool(const MonsterModelInfo&)>& passes) {
+    for (int i = 0;; ++i) {
+      const std::string icon = "MonsterList/Icon" + std::to_string(i);
+      if (!passes(*MonsterOf(icon))) continue;
+      if (Selected() != MonsterOf(icon)) Play("tap " + icon);
+      return icon;
+    }
+  }
+};
 
 TEST_F(MonsterListTest, ItOpensUnfilteredOnItsFirstMonsterAndLeavesNoneToPlace) {
   Enter();
@@ -24,6 +41,25 @@ TEST_F(MonsterListTest, ItOpensUnfilteredOnItsFirstMonsterAndLeavesNoneToPlace) 
   // The mark stays with the monster when the order turns round.
   Play("tap MonsterList/Order\nwait node MonsterList/Icon23/Selection\nexpect count MonsterList/Selection 1");
   EXPECT_EQ(Selected(), first);
+}
+
+// Its card would otherwise stay, and call home a monster that the list no longer shows.
+TEST_F(MonsterListTest, AMonsterThatLeavesTheListIsNoLongerSelected) {
+  Enter();
+  Play("field place FieldMonsterBox/Icon0 3,7\ntap FieldMonsterBox/List\nwait window MonsterList");
+  Select([](const MonsterModelInfo& monster) { return monster.BoxFlag; });
+  ASSERT_TRUE(Selected() && Selected()->BoxFlag);
+  Play("tap MonsterList/FilterBattle\nwait gone MonsterList/Icon1");
+  EXPECT_EQ(Selected(), nullptr);
+
+  const std::string icon = Select([](const MonsterModelInfo& monster) { return !monster.BoxFlag; });
+  const MonsterModelInfoPtr placed = MonsterOf(icon);
+  ASSERT_EQ(Selected(), placed);
+  Play("wait enabled MonsterList/ComeHome\ntap MonsterList/ComeHome\nwait node MonsterList/Empty");
+  EXPECT_TRUE(placed->BoxFlag);
+  EXPECT_EQ(Selected(), nullptr);
+  Node* detail = drive::FindActive("MonsterList/Detail").at(0);
+  RunUntil([&] { return detail->Position().x <= -640; });
 }
 
 TEST_F(MonsterListTest, TheBoxSelectsNothingWhileTheBlockIsFull) {

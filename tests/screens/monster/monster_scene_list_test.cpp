@@ -24,6 +24,10 @@ TEST_F(MonsterSceneListTest, TheFiltersTakeTurnsAndTheCountStays) {
   }
   Play("expect count MonsterList2/Filter1/On 0\nexpect count MonsterList2/Filter2/On 0");
 
+  // The battle filter showed none, and so left none selected; a second tap deselects.
+  EXPECT_EQ(Selected(), nullptr);
+  Play("tap MonsterList2/Icon0");
+  EXPECT_NE(Selected(), nullptr);
   Play("tap MonsterList2/Icon0");
   EXPECT_EQ(Selected(), nullptr);
   Play(R"(tap MonsterList2/Back

@@ -55,8 +55,13 @@ void UIMonsterList::Close() {
 }
 
 void UIMonsterList::OnListUpdated() {
-  m_list->Icons().MoveSelection(nullptr, MonsterModel::GetModel()->SelectedMonster());
+  const auto monsters = MonsterModel::GetModel();
+  const MonsterModelInfoPtr selected = monsters->SelectedMonster();
   m_monsterDetail->RefreshView();
+  // A monster that a filter now hides, or that has gone home while only those out on fields are shown, is deselected,
+  // and its card slides away as on a second tap; it would otherwise call home a monster that the list does not show.
+  if (selected && !m_list->Icons().Find(selected->Id)) return monsters->SetSelectedMonster(nullptr);
+  m_list->Icons().MoveSelection(nullptr, selected);
 }
 
 void UIMonsterList::OnSelectMonster(UIMonsterListIcon* icon) {

@@ -11,7 +11,7 @@ class UIMonsterListDetail;
 class UIMonsterListIcon;
 
 // All the player's monsters, with the selected one in detail. It shares its selection with the field's box, and clears
-// it when it opens and when it closes.
+// it when it opens, when it closes and when the selected monster leaves the list.
 class UIMonsterList : public UIBase {
   FK_TYPE(UIMonsterList);
 
