@@ -1,3 +1,5 @@
+#include "field/board/cell_view.h"
+#include "field/presentation/effects/rig_effect.h"
 #include "tests/field/field_test.h"
 
 namespace fk {
@@ -9,6 +11,14 @@ class CellTest : public FieldTest {
  protected:
   static Sprite& Layer(CellId cell, const char* name) {
     return *Cells().GetCell(cell)->GetNode()->Find(name)->Get<Sprite>();
+  }
+  // Where the route circles on the board are in their animations.
+  static std::vector<float> CircleTimes() {
+    std::vector<float> times;
+    for (Node* node : drive::FindActive("RouteCircleRigEffectPanel/RigEffect")) {
+      times.push_back(node->Get<RigEffect>()->rigModel->skeletonAnimation->State().Current()->TrackTime());
+    }
+    return times;
   }
 };
 
@@ -46,6 +56,28 @@ TEST_F(CellTest, AStepColoursItsCellUnlessAnAllyStandsThere) {
   Cells().OnMonsterMove(own, {.from = 1, .to = 8, .end = 8}, false);
   m_play.RunFrame();
   EXPECT_EQ(Layer(1, "Influence").Alpha(), 1) << "it blinks only under the monster";
+}
+
+TEST_F(CellTest, ChainCirclesKeepInStepInEveryFieldThatIsEntered) {
+  EnterEmpty();
+  const std::string blockId = UserModel::GetModel()->PlayingBlockId();
+  for (int entry = 0; entry < 2; ++entry) {
+    SCOPED_TRACE(entry);
+    if (entry > 0) {
+      GameStateMgr::instance()->ChangeScene(Define::Scene::HOME);
+      Play("wait scene HomeScene");
+      UserModel::GetModel()->SetSelectedBlockIdInHome(blockId);
+      GameStateMgr::instance()->ChangeScene(Define::Scene::FIELD);
+      Play("wait scene FieldScene");
+    }
+    Cells().GetCell(CellId(10))->SetRouteState(CellView::RouteState::Chain);
+    m_play.RunSeconds(0.3);
+    Cells().GetCell(CellId(11))->SetRouteState(CellView::RouteState::Chain);
+    m_play.RunSeconds(0.1);
+    const std::vector<float> times = CircleTimes();
+    ASSERT_EQ(times.size(), 2);
+    EXPECT_NEAR(times[0], times[1], 0.02f);
+  }
 }
 
 }  // namespace

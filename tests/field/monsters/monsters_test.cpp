@@ -130,6 +130,18 @@ TEST_F(MonstersTest, ValuesThatFellAreNoGain) {
   EXPECT_THAT(Numbers(), ElementsAre(0));
 }
 
+// A level-up fills the HP bar.
+TEST_F(MonstersTest, ACombinedBattleShowsALevelUpOnlyForALevelGained) {
+  for (const uint32_t level : {0u, 3u}) {
+    FieldMonsterView* defender = Put({5, 5}, eGREEN);
+    Surround({With(a, 100)}, {With(defender, 50, level)}, {50});
+    RunUntil([] { return !Numbers().empty(); });
+    EXPECT_EQ(defender->ui->hp(), level > 1 ? 100 : 50) << level;
+    AwaitIdle(a);
+    Monsters().Despawn(defender);
+  }
+}
+
 TEST_F(MonstersTest, NobodyWaitsForAMonsterThatIsMissingOrUnseen) {
   MonsterInfo unseen = With(a, 100);
   unseen.Monsterid = 1;
@@ -144,6 +156,13 @@ TEST_F(MonstersTest, NobodyWaitsForAMonsterThatIsMissingOrUnseen) {
   Fight(unseen, With(d, 60), {20}, {1});
   AwaitIdle(d);
   EXPECT_EQ(d->ui->hp(), 60);
+
+  // A model that is hidden cannot play its attack either.
+  a->rigModel->GetNode()->SetActive(false);
+  Fight(With(a, 99), With(d, 50), {10}, {1});
+  RunUntil([&] { return d->ui->hp() == 50; });
+  AwaitIdle(a);
+  a->rigModel->GetNode()->SetActive(true);
 
   Fight(With(a, 99), With(d, 40), {20}, {1});
   Monsters().Despawn(a);
@@ -244,6 +263,7 @@ TEST_F(MonstersTest, ARefusedCombinedBattleFreesTheMonster) {
   own->info->Cellid = 14;
   Move(own, 7);
   RunUntil([&] { return own->IsIdle(); });
+  EXPECT_THAT(own->route->cells(), IsEmpty());
   EXPECT_THAT(TerritoryMgr::instance()->Get(*own->info), IsEmpty());
 }
 

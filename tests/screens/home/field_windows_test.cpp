@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "model/account/user_model.h"
 #include "model/field/field_cell_model.h"
 #include "screens/home/field/ui_field_result.h"
@@ -18,6 +19,14 @@ std::string Share(int slot) {
     }
   }
   return names;
+}
+
+// Whether the coins tick, as they do while a number of the result counts up.
+bool CoinsTick() {
+  return std::ranges::any_of(drive::ActiveNodes(), [](const Node* node) {
+    const AudioSource* source = node->Get<AudioSource>();
+    return source && source->IsPlaying() && source->Clip() && source->Clip()->Name() == "se262";
+  });
 }
 
 void Hold(int firstCell, int count, eInfluenceType influence) {
@@ -73,6 +82,17 @@ TEST_F(FieldWindowsTest, TheResultCountsUpAndHugeAmountsDoNotWrap) {
     EXPECT_EQ(drive::TextOf(*drive::FindActive(amount).at(0)), "999999+") << amount;
   }
   Play("expect text Defeated/Count 999999+体");
+}
+
+TEST_F(FieldWindowsTest, TheCoinsStopTickingWhenTheResultGoesAway) {
+  SignIn();
+  auto* result = CreateWindow<UIFieldResult>(ResourceId::FieldResultWindow);
+  result->Init({{{.Movecnt = 500'000, .Coinpermove = 1}}}, nullptr);
+  result->Open();
+  RunUntil(CoinsTick);
+  result->GetNode()->SetActive(false);
+  m_play.RunSeconds(0.1);
+  EXPECT_FALSE(CoinsTick());
 }
 
 }  // namespace

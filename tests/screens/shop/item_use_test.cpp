@@ -1,3 +1,5 @@
+#include "app/bundles/asset_bundle_manager.h"
+#include "engine/assets/bundle_cache.h"
 #include "model/account/user_model.h"
 #include "model/item/item_model.h"
 #include "model/monster/monster_model.h"
@@ -19,8 +21,11 @@ class ItemUseTest : public FieldTest {
       world.monsters.Save(monster);
       return monster.id;
     });
+    BeforeOpening();
     Play("tap FieldMonsterBox/Recovery\ntap UseItemListWindow/Row0\nwait window UseItemWindow");
   }
+
+  virtual void BeforeOpening() {}
 
   static int ItemsLeft() {
     return ItemModel::GetModel()->GetItemInfo(ItemModel::GetModel()->SelectedUseItemMasterId())->Num;
@@ -54,6 +59,27 @@ TEST_F(ItemUseTest, ARefusedUseIsSilentAndOnlyTheBackButtonReturnsToTheItems) {
           wait window MonsterList
           expect count UseItemListWindow 0)");
   EXPECT_EQ(ItemsLeft(), items);
+}
+
+// The heal effect's bundle cannot be fetched, so the window has no effect to play.
+class ItemUseWithoutEffectTest : public ItemUseTest {
+ protected:
+  void BeforeOpening() override {
+    static constexpr char kEffect[] = "eff_icon_heal";
+    m_play.AllowError("Failed downloading bundle eff_icon_heal");
+    std::filesystem::remove(BundleCache::Folder() / (std::string(kEffect) + ".zip"));
+    AssetBundleManager::overrideBaseDownloadingURL().push_back(Unowned([](const std::string& bundle) {
+      return bundle == kEffect ? std::optional<std::string>(AssetBundleManager::BaseDownloadingURL() + "gone/")
+                               : std::nullopt;
+    }));
+  }
+};
+
+TEST_F(ItemUseWithoutEffectTest, AHealStillShowsItsNewHp) {
+  const int hp = Shown("UseItemWindow/Icon0/Param");
+  Play("tap UseItemWindow/Icon0");
+  RunUntil([&] { return Shown("UseItemWindow/Icon0/Param") > hp + 10; });
+  Play("expect count UseItemWindow/Icon0/Crosses 0");
 }
 
 }  // namespace
