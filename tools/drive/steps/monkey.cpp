@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <random>
 
 #include "engine/api.h"
@@ -47,16 +48,24 @@ class Monkey {
   auto& OneOf(auto& items) { return items[m_random() % std::size(items)]; }
   Vec2 Within(const Rect& rect) { return Vec2(Between(rect.left, rect.right), Between(rect.bottom, rect.top)); }
 
-  // Each name is as likely as any other, so that a long list does not drown the buttons beside it.
+  // A name is the likelier the less often it has been there to choose, so that the buttons of every screen
+  // (tabs, header) do not drown those of the screen at hand, nor a long list the buttons beside it.
   Vec2 ChoosePlace() {
     const Rect screen = Rect::Around({}, kScreenSize);
     std::map<std::string, std::vector<Node*>> byName;
     for (Node* node : ActiveNodes()) {
       if (node->Get<BoxCollider>()) byName[node->Name()].push_back(node);
     }
+    std::vector<std::vector<Node*>*> names;
+    std::vector<double> weights;
+    for (auto& [name, nodes] : byName) {
+      names.push_back(&nodes);
+      weights.push_back(1 / std::sqrt(1.0 + m_offered[name]++));
+    }
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
     constexpr int kTries = 40;
-    for (int attempt = 0; attempt < kTries && !byName.empty(); ++attempt) {
-      Node* node = OneOf(std::next(byName.begin(), m_random() % byName.size())->second);
+    for (int attempt = 0; attempt < kTries && !names.empty(); ++attempt) {
+      Node* node = OneOf(*names[pick(m_random)]);
       const Rect rect = ScreenRect(*node).Intersection(screen);
       if (rect.IsEmpty()) continue;
       if (const Vec2 place = Within(rect); Global<Input>().Raycast(place) == node) return place;
@@ -64,22 +73,44 @@ class Monkey {
     return Within(screen);
   }
 
+  // Where no button is: the map and the field read such touches themselves, and a small opening in a
+  // veil is easily missed among the buttons.
+  Vec2 ChooseOpenPlace() {
+    const Rect screen = Rect::Around({}, kScreenSize);
+    constexpr int kTries = 40;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      if (const Vec2 place = Within(screen); !Global<Input>().Raycast(place)) return place;
+    }
+    return Within(screen);
+  }
+
+  Vec2 ChooseAnyPlace() { return Chance(0.25) ? ChooseOpenPlace() : ChoosePlace(); }
+
   void Act() {
     Input& input = Global<Input>();
-    if (input.Focus() && Chance(0.6)) {
+    if (input.Focus() && Chance(0.4)) {
       input.Post({.type = InputEvent::Type::Text, .text = OneOf(kWords)});
+    } else if (input.Focus() && Chance(0.3)) {
+      // As a player would, to try again with a shorter text.
+      for (int left = static_cast<int>(Between(1, 40)); left > 0; --left) PressKey(Key::Erase);
     } else if (Chance(0.05)) {
-      for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp})
-        input.Post({.type = type, .key = Key::Back});
+      PressKey(Key::Back);
     } else if (Chance(0.75)) {
-      const Vec2 place = ChoosePlace();
+      const Vec2 place = ChooseAnyPlace();
       do Tap(m_play, place);
       while (Chance(0.15));
     } else {
-      FingerDown(m_play, ChoosePlace());
+      FingerDown(m_play, ChooseAnyPlace());
       if (Chance(0.3)) m_play.RunSeconds(Between(0.4, 0.9));
       while (Chance(0.7)) FingerMove(m_play, input.PointerPosition() + Within(Rect::Around({}, {400, 400})));
       FingerUp(m_play);
+    }
+  }
+
+  void PressKey(Key key) {
+    for (const auto type : {InputEvent::Type::KeyDown, InputEvent::Type::KeyUp}) {
+      Global<Input>().Post({.type = type, .key = key});
+      m_play.RunFrame();
     }
   }
 
@@ -121,6 +152,7 @@ class Monkey {
   std::vector<std::string> m_shown;
   double m_shownSince = 0;
   std::set<std::string> m_seen;
+  std::map<std::string, int> m_offered;
 };
 
 const StepTable kSteps{
