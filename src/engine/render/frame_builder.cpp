@@ -27,11 +27,7 @@ void FrameBuilder::BuildPass(const Node& root, Texture* target, const Rect& view
   m_cameras.insert(m_cameras.end(), m_walk.cameras.begin(), m_walk.cameras.end());
 
   m_order.clear();
-  for (const SceneWalk::Item& item : m_walk.items) {
-    const std::optional<Rect> bounds = static_cast<Drawable*>(item.component)->DrawBounds();
-    if (!bounds || !item.state.transform.Bounds(*bounds).Intersection(item.state.clip).IsEmpty())
-      m_order.push_back(&item);
-  }
+  for (const SceneWalk::Item& item : m_walk.items) m_order.push_back(&item);
   const auto isBehind = [](const SceneWalk::Item* a, const SceneWalk::Item* b) { return a->rank < b->rank; };
   if (!std::is_sorted(m_order.begin(), m_order.end(), isBehind)) std::sort(m_order.begin(), m_order.end(), isBehind);
 

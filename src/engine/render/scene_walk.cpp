@@ -19,6 +19,11 @@ void Inherit(const Panel& panel, SceneWalk::Item& item, int index) {
   if (panel.SortingLayer() || panel.SortingOrder() || panel.Depth()) item.rank.panelIndex = index;
 }
 
+bool IsOutsideItsClip(Drawable& drawable, const Canvas::State& state) {
+  const std::optional<Rect> bounds = drawable.DrawBounds();
+  return bounds && state.transform.Bounds(*bounds).Intersection(state.clip).IsEmpty();
+}
+
 }  // namespace
 
 Canvas::State ScreenState() { return {.clip = Rect::Around({}, kScreenSize)}; }
@@ -57,6 +62,8 @@ void SceneWalk::Visit(const Node& node, Item item, bool isRoot) {
     const Drawable* ranking = isDrawing ? static_cast<Drawable*>(item.component) : firstDrawable;
     item.rank.depth = ranking ? ranking->Depth() : 0;
     item.rank.index = ++m_index;
+    // Culled here, while the component is at hand, rather than in a second pass over scattered components.
+    if (isDrawing && IsOutsideItsClip(*static_cast<Drawable*>(item.component), item.state)) continue;
     items.push_back(item);
   }
   for (int i = 0; i < node.ChildCount(); ++i) {

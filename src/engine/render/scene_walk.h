@@ -22,7 +22,8 @@ class SceneWalk {
     Rank rank;
   };
 
-  // `state` is that of the root's own space. Subtrees under a camera are left out, and their cameras listed.
+  // `state` is that of the root's own space. Subtrees under a camera are left out, and their cameras listed; so are
+  // drawables whose bounds lie outside their clip.
   void Run(const Node& root, const Canvas::State& state, Component::Role wanted);
 
   std::vector<Item> items;
