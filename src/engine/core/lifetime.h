@@ -4,6 +4,9 @@
 
 namespace fk {
 
+// The analyzer loses the holders' count across copies, and so takes a shared state for freed.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
+
 // Tells whether one span of a Lifetime still lasts. An empty token was never alive.
 class LifeToken {
  public:
@@ -32,6 +35,8 @@ class LifeToken {
   };
   State* m_state = nullptr;
 };
+
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 // What owns callbacks, tweens and routines: they do nothing once it has ended. Derive from it, or keep one as a member.
 class Lifetime {
