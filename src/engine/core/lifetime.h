@@ -36,8 +36,6 @@ class LifeToken {
   State* m_state = nullptr;
 };
 
-// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
-
 // What owns callbacks, tweens and routines: they do nothing once it has ended. Derive from it, or keep one as a member.
 class Lifetime {
  public:
@@ -61,6 +59,8 @@ class Lifetime {
  private:
   LifeToken m_token;
 };
+
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 // An owner as a parameter: `this`, a Lifetime member or a Ref.
 class Owner {
