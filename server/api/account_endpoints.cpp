@@ -29,7 +29,7 @@ int CheckedInfluence(int influence) {
 Player PlayerOfCode(const Call& call, const WireText& userCode) {
   const auto player = call.world.players.FindByCode(userCode.value_or(""));
   Require(player.has_value(), Status::UserNotFound, "No such account");
-  return *player;
+  return *player;  // NOLINT(bugprone-unchecked-optional-access): Require throws otherwise
 }
 
 // The client shows only how long the password is.
@@ -42,6 +42,7 @@ ResponseCreateUserData Create(const Call& call, const DebugRequestCreateUserData
   player.nickname = CheckedName(call.world.masters, request.Nickname.value_or(""), 0);
   if (request.InfluenceId != 0) player.influence = CheckedInfluence(request.InfluenceId);
   if (request.Nickname) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the default position lies on the map
     player.areaId = GridArea::At({request.Latitude, request.Longitude}).value_or(*GridArea::At(kDefaultPosition)).Id();
   }
   call.world.players.Save(player);

@@ -21,7 +21,7 @@ void Call::TakeItem(int itemId, int count) const {
 Monster Call::OwnMonster(int id) const {
   const auto monster = world.monsters.Find(id);
   Require(monster && monster->ownerId == playerId, Status::MonsterNotFound, "No such monster of yours");
-  return *monster;
+  return *monster;  // NOLINT(bugprone-unchecked-optional-access): Require throws otherwise
 }
 
 Monster Call::BoxedMonster(int id) const {

@@ -14,6 +14,7 @@ struct Call {
   World& world;
   int playerId = 0;  // 0 on the paths that need no login
 
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws, which answers as a server error
   Player Self() const { return world.players.Find(playerId).value(); }
 
   // Each of these refuses the request when the player lacks what it names.

@@ -15,7 +15,7 @@ namespace {
 constexpr char kAppVersion[] = "1.0.1";
 constexpr size_t kRetryKeyLength = 8;
 constexpr size_t kVersionDigits = 12;
-constexpr int kDaysToKeepReplies = 30;
+constexpr int64_t kDaysToKeepReplies = 30;
 
 std::string AsText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 

@@ -12,11 +12,11 @@ BattleServer::BattleServer(World& world) : m_world(world) {
       return 0;
     }
   });
-  m_listener->Start(*this);
+  Listener().Start(*this);
 }
 
 void BattleServer::OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) {
-  if (!Transact([&] { m_lobby.OnRecord(peer, ePayLoadType{payloadType}, payload); })) m_listener->Close(peer);
+  if (!Transact([&] { m_lobby.OnRecord(peer, ePayLoadType{payloadType}, payload); })) Listener().Close(peer);
 }
 
 void BattleServer::OnClosed(PeerId peer) {
@@ -35,7 +35,7 @@ bool BattleServer::Transact(const std::function<void()>& work) {
     m_outbox.Discard();
     return false;
   }
-  m_outbox.SendThrough(*m_listener);
+  m_outbox.SendThrough(Listener());
   return true;
 }
 

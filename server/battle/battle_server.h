@@ -12,15 +12,17 @@ namespace fk::server {
 class BattleServer final : private RecordListener::Handler {
  public:
   explicit BattleServer(World& world);
-  ~BattleServer() { m_listener->Stop(); }
+  ~BattleServer() { Listener().Stop(); }
 
-  void DropConnections() { m_listener->DropConnections(); }
+  void DropConnections() { Listener().DropConnections(); }
 
  private:
   void OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) override;
   void OnClosed(PeerId peer) override;
   void OnTick() override;
   bool Transact(const std::function<void()>& work);
+  // The constructor throws unless the listener was made.
+  RecordListener& Listener() { return *m_listener; }  // NOLINT(bugprone-unchecked-optional-access)
 
   World& m_world;
   Outbox m_outbox{m_world};

@@ -164,6 +164,7 @@ std::optional<BlockCompleteResponse> Battlefield::Complete(int playerId) {
 }
 
 int Battlefield::InfluenceOf(int userId) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   return userId == kComputerUser ? kBlack : m_world.players.Find(userId).value().influence;
 }
 

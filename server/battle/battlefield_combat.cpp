@@ -26,9 +26,11 @@ NormalBtlResponse Battlefield::Attack(const NormalBtlRequest& request) {
   for (const Monster& guard : guards) duel.guards.push_back(ToFighter(guard));
   duel = Fight(std::move(duel), m_world.dice);
 
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): only a helper takes the blow
   Monster& target = duel.helperTookTheBlow ? guards[*duel.helper] : *defender;
   attacker->hp = duel.attacker.hp;
   target.hp = (duel.helperTookTheBlow ? duel.guards[*duel.helper] : duel.defender).hp;
+  // NOLINTEND(bugprone-unchecked-optional-access)
   for (auto [winner, loser] : {std::pair(&*attacker, &target), std::pair(&target, &*attacker)}) {
     if (loser->hp > 0) continue;
     AddPoints(winner->ownerId, PointsForKill(*loser->species, loser->Level()));

@@ -48,6 +48,7 @@ eErrorCode Lobby::Admit(PeerId peer, const RoomInRequest& request) {
   if (!session) return eUSER_DB_NOT_EXIST;
   const int playerId = session->playerId;
   const auto block = GridBlock::FromId(request.Blockid);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   if (!block || m_seats.contains(peer) || m_world.players.Find(playerId).value().influence == 0) return eROOM_NO_ENTRY;
 
   const Role role = request.Userid == kComputerUser ? kComputer : request.Address.empty() ? kErrand : kPlayer;
@@ -77,6 +78,7 @@ void Lobby::Serve(PeerId peer, std::string_view payload, int roles) {
   const auto request = DecodeMessage<Request>(payload);
   const CommonResponse verdict{.Maintenance = m_world.maintenance,
                                .Errorcode = request ? Check(peer, *request, roles) : eINVALID_CELL};
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no error means a request
   if (!verdict.Maintenance && verdict.Errorcode == eNO_ERROR) return m_seats.at(peer).room->Handle(peer, *request);
   // A completion has no way to say no.
   if constexpr (requires { Response::Common; }) m_outbox.Add({peer}, Response{verdict});

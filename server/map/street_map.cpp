@@ -184,6 +184,7 @@ class Painter {
     const double width = (1 - 2 * kVerge) / across, height = (1 - 2 * kVerge) / down;
     for (int plot = 0; plot < across * down; ++plot) {
       const auto yard = [&](int side) { return 0.015 + 0.035 * lot.Detail(5 * plot + side); };
+      // NOLINTNEXTLINE(bugprone-integer-division): the plot's row
       const double west = kVerge + plot % across * width, north = kVerge + plot / across * height;
       const double kind = lot.Detail(5 * plot + 4);
       Outline(lot, west + yard(0), north + yard(1), west + width - yard(2), north + height - yard(3));

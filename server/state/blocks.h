@@ -20,7 +20,7 @@ struct CellHolder {
   bool operator==(const CellHolder&) const = default;
 };
 
-using BlockCells = std::array<CellHolder, kCellColumns * kCellRows>;
+using BlockCells = std::array<CellHolder, static_cast<std::size_t>(kCellColumns) * kCellRows>;
 
 // A player's line in a ranking.
 struct Standing {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 namespace fk::server {
 
@@ -10,8 +11,11 @@ class Dice {
  public:
   explicit Dice(uint64_t seed) : m_engine(seed) {}
 
-  // From low to high, both included.
-  int Between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<uint64_t>(high - low + 1)); }
+  // From low to high, both included. An empty range is an error of the request, not a crash of the server.
+  int Between(int low, int high) {
+    if (high < low) throw std::invalid_argument("nothing to choose from");
+    return low + static_cast<int>(m_engine() % static_cast<uint64_t>(high - low + 1));
+  }
   bool Chance(int percent) { return Between(1, 100) <= percent; }
 
   // One of the choices, each as likely as its `weight` says.

@@ -26,7 +26,7 @@ constexpr int kRowsPerBand = 128;
 double RowLatitude(double row) { return (kRowsPerHemisphere - row) * kRowDegrees; }
 
 int ColumnCount(int row) {
-  const double latitude = RowLatitude((row / kRowsPerBand + 0.5) * kRowsPerBand);
+  const double latitude = RowLatitude((row / kRowsPerBand + 0.5) * kRowsPerBand);  // NOLINT(bugprone-integer-division)
   return static_cast<int>(kEquatorMetres * std::cos(latitude * std::numbers::pi / 180) / kAreaWidthMetres);
 }
 
@@ -87,7 +87,8 @@ std::optional<GridBlock> GridBlock::FromId(std::string_view id) {
 std::string GridBlock::Id() const { return fmt::format("{}-{}", area.Id(), index); }
 
 Position GridBlock::Center() const {
-  return Within(area, (index / kSide + 0.5) / kSide, (index % kSide + 0.5) / kSide);
+  return Within(area, (index / kSide + 0.5) / kSide,
+                (index % kSide + 0.5) / kSide);  // NOLINT(bugprone-integer-division)
 }
 
 unsigned GridBlock::Seed() const { return Scramble(area.row, area.column, index); }

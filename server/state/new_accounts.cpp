@@ -24,10 +24,10 @@ std::string CreateAccount(World& world) {
 
 std::string CreateVeteranAccount(World& world, const std::string& nickname, int influence) {
   const std::string code = CreateAccount(world);
-  Player player = world.players.FindByCode(code).value();
+  Player player = world.players.FindByCode(code).value();  // NOLINT(bugprone-unchecked-optional-access): just made
   player.nickname = nickname;
   player.influence = influence;
-  player.areaId = GridArea::At(kDefaultPosition)->Id();
+  player.areaId = GridArea::At(kDefaultPosition)->Id();  // NOLINT(bugprone-unchecked-optional-access): on the map
   player.tutorial = kTutorialFinished;
   player.readTerms = true;
   player.lastLoginDay = world.clock.Today();

@@ -3,7 +3,7 @@
 namespace fk::server {
 namespace {
 
-constexpr int kDaysToReceive = 30;
+constexpr int64_t kDaysToReceive = 30;
 constexpr int kHistoryLength = 50;
 
 std::vector<Present> Read(const std::vector<Database::Row>& rows) {

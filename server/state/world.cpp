@@ -26,7 +26,7 @@ World::World(const ServerOptions& options)
 }
 
 Granted World::Grant(int playerId, const Reward& reward) {
-  const Player player = players.Find(playerId).value();
+  const Player player = players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access): throws
   if (reward.type == Reward::kMonster) {
     if (monsters.Count(playerId) + reward.count > player.monsterBox) return Granted::BoxFull;
     for (int i = 0; i < reward.count; ++i) monsters.Create(playerId, reward.id);
@@ -71,7 +71,7 @@ Present World::SendTreasure(const GridBlock& block, int playerId, Present::Kind 
   const auto choices = masters.WeightedRewards(isEgg ? "eggs" : "treasure_boxes");
   const int id = presents.Send({playerId, kind, dice.Weighted(choices).reward, isEgg ? "Mystery egg" : "Treasure box",
                                 "Found at " + block.Address(), block.Address()});
-  return presents.Find(id).value();
+  return presents.Find(id).value();  // NOLINT(bugprone-unchecked-optional-access): just sent
 }
 
 int World::ListenOnKeptPort(const std::string& service, const std::function<int(int)>& listen) {

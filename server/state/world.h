@@ -42,7 +42,7 @@ class World {
     } else {
       std::optional<decltype(work())> result;
       db.Transaction([&] { result.emplace(work()); });
-      return std::move(*result);
+      return std::move(*result);  // NOLINT(bugprone-unchecked-optional-access): set unless Transaction threw
     }
   }
 

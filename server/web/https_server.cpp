@@ -12,7 +12,7 @@
 namespace fk::server {
 namespace {
 
-constexpr size_t kLargestBody = 64 * 1024;
+constexpr size_t kLargestBody = size_t{64} * 1024;
 constexpr int kIdleSeconds = 10;
 constexpr char kAnyPath[] = "/.{0,200}";
 

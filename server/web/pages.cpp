@@ -51,11 +51,13 @@ std::string RankingRows(const std::vector<Standing>& standings, int readerId) {
 }  // namespace
 
 Pages::Pages(World& world, const fs::path& folder)
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): value() throws, and the content has every page
     : m_world(world), m_layout(ReadFile(folder / "layout.html").value()) {
   for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
     if (file.extension() != ".html" || file.parent_path() == folder) continue;
     m_pages["/" + file.lexically_relative(folder).replace_extension().string()] = ReadFile(file).value();
   }
+  // NOLINTEND(bugprone-unchecked-optional-access)
 }
 
 std::optional<std::string> Pages::Render(const HttpRequest& request) const {

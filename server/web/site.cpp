@@ -37,11 +37,12 @@ HttpReply Site::Serve(const HttpRequest& request) {
   const auto befalls = [&](Faults::Kind kind) { return fault && fault->kind == kind; };
   if (befalls(Faults::Kind::Closed)) return {kUnavailable};
   if (const std::string_view prefix = codec_samples::kTestServerPath; request.path.starts_with(prefix)) {
-    if (befalls(Faults::Kind::Refuse)) return {fault->status};
+    if (befalls(Faults::Kind::Refuse)) return {fault->status};  // NOLINT(bugprone-unchecked-optional-access): befalls
     const std::optional<Bytes> record = AnswerCodecTest(request.path.substr(prefix.size()), request.body);
     return record ? Envelope(*record) : HttpReply{kBadRequest};
   }
   if (befalls(Faults::Kind::Refuse)) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a fault befalls
     return request.isPost ? Envelope(api.Failure(Status(fault->status), "Refused")) : HttpReply{fault->status};
   }
   HttpReply reply = request.isPost ? Envelope(api.Handle(request.path, Bytes(request.body.begin(), request.body.end())))

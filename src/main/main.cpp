@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "main/game.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option set-up can throw outside the try
 int main(int argc, char** argv) {
   fk::GameOptions options{.engine = {.hasWindow = true, .title = "Fieldkin", .virtualClock = std::nullopt}};
   std::string position;

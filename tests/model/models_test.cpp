@@ -5,6 +5,7 @@
 #include "model/account/login_bonus_model.h"
 #include "model/account/user_model.h"
 #include "model/field/field_cell_model.h"
+#include "model/item/item_model.h"
 #include "model/master/banner_master_model.h"
 #include "model/master/login_campaign_master_model.h"
 #include "model/master/monster_master_model.h"
@@ -83,6 +84,14 @@ TEST_F(Models, ALoginBonusIsDueOnlyWithARewardAndAKnownCampaign) {
   EXPECT_FALSE(model->CheckNormalLoginBonus());
   EXPECT_TRUE(model->CheckStreakLoginBonus());
   EXPECT_EQ(model->GetNormalLoginBonusCampaignId(), 10);
+}
+
+TEST_F(Models, AFieldItemsCountSaturatesInsteadOfTurningNegative) {
+  const auto items = ItemModel::GetModel();
+  items->AddItem({.Mstitemsid = 7, .Val = 3});
+  EXPECT_EQ(items->GetItemInfo(7)->Num, 3);
+  items->AddItem({.Mstitemsid = 7, .Val = 3'000'000'000U});
+  EXPECT_EQ(items->GetItemInfo(7)->Num, std::numeric_limits<int>::max());
 }
 
 TEST_F(Models, BalancesRecordTheirLastChangeAndRefuseNegatives) {

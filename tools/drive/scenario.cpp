@@ -45,7 +45,7 @@ std::string StepCall::Word() {
 
 double StepCall::Number() {
   if (!NextIsNumber()) throw Failure("a number is missing");
-  return *ToNumber<double>(Word());
+  return *ToNumber<double>(Word());  // NOLINT(bugprone-unchecked-optional-access): checked just above
 }
 
 std::string StepCall::Rest() {

@@ -78,7 +78,7 @@ class QueueStepper : public Component {
       if (operation->Update()) {
         ++i;
       } else {
-        operations.erase(operations.begin() + i);
+        operations.erase(operations.begin() + static_cast<std::ptrdiff_t>(i));
         ProcessFinishedOperation(*operation);
       }
       if (!IsPararellLoadMode()) break;
@@ -157,7 +157,9 @@ bool IsAwaited(const std::string& name) {
 void UnloadAssetBundleInternal(const std::string& name) {
   std::string error;
   LoadedAssetBundle* bundle = GetLoadedAssetBundle(name, error);
-  if (!bundle || (bundle->m_ReferencedCount == 1 && IsAwaited(name)) || --bundle->m_ReferencedCount > 0) return;
+  if (!bundle || (bundle->m_ReferencedCount == 1 && IsAwaited(name))) return;
+  --bundle->m_ReferencedCount;
+  if (bundle->m_ReferencedCount > 0) return;
   TheTables().loaded.extract(name).mapped()->OnUnload();
   Logger::Debug(kTag, name + " has been unloaded successfully");
 }

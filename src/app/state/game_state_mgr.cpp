@@ -112,7 +112,9 @@ void GameStateMgr::WatchNetwork() {
   const NetworkReachability status = Global<Platform>().Reachability();
   if (std::exchange(m_networkStatus, status) != status) {
     m_networkStsChangedTime = Time::Delta();
-  } else if (m_networkStsChangedTime && (*m_networkStsChangedTime += Time::Delta()) >= kNetworkSettleSeconds) {
+  } else if (m_networkStsChangedTime) {
+    *m_networkStsChangedTime += Time::Delta();
+    if (*m_networkStsChangedTime < kNetworkSettleSeconds) return;
     m_networkStsChangedTime.reset();
     onNetworkChange(status);
   }

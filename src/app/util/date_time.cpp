@@ -97,9 +97,9 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 int DateTime::Year() const { return static_cast<int>(Calendar().year()); }
 int DateTime::Month() const { return static_cast<unsigned>(Calendar().month()); }
 int DateTime::Day() const { return static_cast<unsigned>(Calendar().day()); }
-int DateTime::Hour() const { return chrono::hh_mm_ss(TimeOfDay()).hours().count(); }
-int DateTime::Minute() const { return chrono::hh_mm_ss(TimeOfDay()).minutes().count(); }
-int DateTime::Second() const { return chrono::hh_mm_ss(TimeOfDay()).seconds().count(); }
+int DateTime::Hour() const { return static_cast<int>(chrono::hh_mm_ss(TimeOfDay()).hours().count()); }
+int DateTime::Minute() const { return static_cast<int>(chrono::hh_mm_ss(TimeOfDay()).minutes().count()); }
+int DateTime::Second() const { return static_cast<int>(chrono::hh_mm_ss(TimeOfDay()).seconds().count()); }
 int DateTime::DayOfWeek() const { return chrono::weekday(chrono::local_days(Calendar())).c_encoding(); }
 
 std::string DateTime::ToString(std::string_view pattern) const {

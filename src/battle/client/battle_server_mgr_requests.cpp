@@ -41,6 +41,7 @@ BattleServerConnection* GetControllerConnection(uint32_t userId) {
 
 void SendWhenJoined(BattleServerConnection& connection, FieldMessage message) {
   if (connection.resp.isJoinedRoom()) return message(connection.req);
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses track of the copied std::function
   connection.resp.AddJoinCallback(Bind(connection, [&connection, message](const auto&) { message(connection.req); }));
 }
 
@@ -54,8 +55,9 @@ void RequestFieldMsgWithNpcSupport(uint32_t userId, FieldMessage message) {
   BattleServerState::LookUpAndJoin(*connection, blockId);
 }
 
-// Joins the monster's block for one request, and leaves when that is settled either way.
+// Joins the monster's block for one request, and leaves when that is settled either way. The location names a block.
 void SendMsg(const MonsterLocation& location, FieldMessage message) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the one caller has checked the block
   BattleServerConnection& connection = *State().msg.emplace_back(BattleServerState::NewConnection(*location.BlockId));
   SendWhenJoined(connection, std::move(message));
   connection.onRecordHandled += Bind(connection, [&connection] {

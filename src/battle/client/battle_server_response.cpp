@@ -89,6 +89,7 @@ void BattleServerResponse::OnReadRecord(uint16_t payloadType, std::string_view p
       }
       return;
     }
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): Settle is true only with a response
     case eBCAST_MONSTER_COMEHOME:
       if (const auto resp = Accept<ComeHomeResponse>(payload); Settle(resp, m_req.comeHomeQueue, onComeHome)) {
         MonsterModel::GetModel()->ComeHomeMonster(resp->rawData.Monster);
@@ -99,6 +100,7 @@ void BattleServerResponse::OnReadRecord(uint16_t payloadType, std::string_view p
       if (const auto resp = Accept<UseItemResponse>(payload); Settle(resp, m_req.useItemQueue, onUseItem)) {
         ItemModel::GetModel()->UseItem(*resp);
       }
+      // NOLINTEND(bugprone-unchecked-optional-access)
       return;
     case eBCAST_TREASURE_GET:
       if (const auto resp = Accept<GetTreasureResponse>(payload)) {

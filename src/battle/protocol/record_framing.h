@@ -9,7 +9,7 @@
 // all big-endian, then the payload.
 namespace fk {
 
-inline constexpr size_t kMaxRecordPayload = 64 * 1024;
+inline constexpr size_t kMaxRecordPayload = size_t{64} * 1024;
 
 // Set in the options of the records that the two ends of the link exchange among themselves.
 inline constexpr uint16_t kLinkControlOption = 0x8000;

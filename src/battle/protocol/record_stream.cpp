@@ -6,7 +6,7 @@ namespace fk {
 namespace {
 
 // A peer that lets this much pile up has stopped reading.
-constexpr size_t kMaxUnsentBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxUnsentBytes = size_t{4} * 1024 * 1024;
 
 }  // namespace
 
@@ -14,7 +14,8 @@ using enum RecordLinkConnectionError;
 
 void RecordStream::Handshake(asio::ssl::stream_base::handshake_type side) {
   asio::error_code ignored;
-  m_tls.lowest_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
+  m_tls.lowest_layer().set_option(asio::ip::tcp::no_delay(true),
+                                  ignored);  // NOLINT(bugprone-unused-return-value): in `ignored`
   m_tls.async_handshake(side, WhileOpen([this](asio::error_code error) {
                           if (error) return End(KEY_EXCHANGE_RESPONSE_ERROR, error.message());
                           OnSecured();
@@ -56,7 +57,7 @@ void RecordStream::Flush() {
 void RecordStream::Close() {
   m_closed = true;
   asio::error_code ignored;
-  m_tls.lowest_layer().close(ignored);
+  m_tls.lowest_layer().close(ignored);  // NOLINT(bugprone-unused-return-value): the error is in `ignored`
 }
 
 void RecordStream::End(std::optional<RecordLinkConnectionError> error, std::string_view reason) {

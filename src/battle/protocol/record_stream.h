@@ -47,7 +47,7 @@ class RecordStream : public std::enable_shared_from_this<RecordStream> {
   void Flush();
 
   asio::ssl::stream<asio::ip::tcp::socket> m_tls;
-  std::array<char, 16 * 1024> m_incoming;
+  std::array<char, size_t{16} * 1024> m_incoming;
   RecordReader m_reader;
   std::string m_writing;
   std::string m_waiting;

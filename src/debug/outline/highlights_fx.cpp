@@ -77,7 +77,7 @@ void HighlightsFX::AddBlur(Node* passes, TexturePtr source, TexturePtr target, V
   using Weights = std::span<const float>;
   const Weights weights = m_blurType == BlurType::StandardGauss ? Weights(kStandardWeights) : Weights(kSgxWeights);
   PaintedPass::Append(passes, "Blur", std::move(target), Unowned([source, step, weights](Canvas& canvas) {
-                        for (int tap = 1 - std::ssize(weights); tap < std::ssize(weights); ++tap) {
+                        for (int tap = 1 - static_cast<int>(weights.size()); tap < std::ssize(weights); ++tap) {
                           AddLight(canvas, *source, weights[std::abs(tap)], step * static_cast<float>(tap));
                         }
                       }));

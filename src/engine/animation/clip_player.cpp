@@ -87,7 +87,7 @@ void ClipPlayer::Sample(const AnimationClip::Track& track, Channel& channel) con
   const size_t next = std::ranges::upper_bound(keys, m_time, {}, &AnimationClip::Key::time) - keys.begin();
   if (channel.interpolates && next > 0 && next < keys.size() && keys[next].ease) {
     const float progress = (m_time - keys[next - 1].time) / (keys[next].time - keys[next - 1].time);
-    const float eased = Evaluate(*keys[next].ease, progress);
+    const float eased = Evaluate(*keys[next].ease, progress);  // NOLINT(bugprone-unchecked-optional-access): checked
     Numbers value;
     for (size_t i = 0; i < value.size(); ++i)
       value[i] = Lerp(channel.values[next - 1][i], channel.values[next][i], eased);

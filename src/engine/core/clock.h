@@ -29,7 +29,8 @@ class Clock {
   // While this test says so, virtual time runs on past a peer that does not answer.
   void SetHoldsLifted(Callback<bool()> isLifted) { m_areHoldsLifted = std::move(isLifted); }
   bool IsHeld() const;
-  // Moves a virtual wall clock on, as if the device had slept.
+  // Moves a virtual wall clock on, as if the device had slept. Throws on a real clock.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   void SkipWallTime(double seconds) { m_virtual.value().wallTime += seconds; }
 
   void BeginFrame();

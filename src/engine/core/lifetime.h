@@ -4,6 +4,9 @@
 
 namespace fk {
 
+// The analyzer loses the holders' count across copies, and so takes a shared state for freed.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
+
 // Tells whether one span of a Lifetime still lasts. An empty token was never alive.
 class LifeToken {
  public:
@@ -56,6 +59,8 @@ class Lifetime {
  private:
   LifeToken m_token;
 };
+
+// NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 
 // An owner as a parameter: `this`, a Lifetime member or a Ref.
 class Owner {

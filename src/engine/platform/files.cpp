@@ -20,7 +20,7 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   std::filesystem::create_directories(file.parent_path(), error);
   const std::filesystem::path draft = fmt::format("{}~{}", file.string(), getpid());
   std::ofstream stream(draft, std::ios::binary);
-  stream.write(bytes.data(), std::ssize(bytes));
+  stream.write(bytes.data(), std::ssize(bytes));  // NOLINT(bugprone-suspicious-stringview-data-usage): sized
   stream.close();
   if (stream) std::filesystem::rename(draft, file, error);
   if (stream && !error) return true;

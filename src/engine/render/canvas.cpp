@@ -3,6 +3,7 @@
 namespace fk {
 namespace {
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
 }  // namespace
@@ -13,8 +14,9 @@ void Canvas::Clear() {
 }
 
 Canvas::Batch& Canvas::Reserve(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount) {
-  if (m_vertexCount + vertexCount > std::ssize(m_vertices)) m_vertices.resize(2 * (m_vertexCount + vertexCount));
-  if (m_indexCount + indexCount > std::ssize(m_indices)) m_indices.resize(2 * (m_indexCount + indexCount));
+  if (m_vertexCount + vertexCount > std::ssize(m_vertices))
+    m_vertices.resize(std::size_t{2} * (m_vertexCount + vertexCount));
+  if (m_indexCount + indexCount > std::ssize(m_indices)) m_indices.resize(std::size_t{2} * (m_indexCount + indexCount));
   if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().variant != variant ||
       m_batches.back().clip != state.clip) {
     m_batches.push_back({texture, variant, state.clip, m_vertexCount, 0, m_indexCount, 0});
@@ -93,7 +95,8 @@ void Canvas::DrawNineSlice(const SpriteData& sprite, const Rect& rect, const Pai
 }
 
 void Canvas::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> triangles) {
-  Batch& batch = Reserve(texture, Texture::Variant::Normal, vertices.size(), triangles.size());
+  const int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(triangles.size());
+  Batch& batch = Reserve(texture, Texture::Variant::Normal, vertexCount, indexCount);
   for (const int index : triangles) m_indices[m_indexCount++] = batch.vertexCount + index;
   for (const auto& [position, uv, color] : vertices) {
     const Vec2 place = state.transform * position;
@@ -102,8 +105,8 @@ void Canvas::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, st
         place.x, place.y, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha),
         uv.x,    uv.y};
   }
-  batch.vertexCount += vertices.size();
-  batch.indexCount += triangles.size();
+  batch.vertexCount += vertexCount;
+  batch.indexCount += indexCount;
 }
 
 }  // namespace fk

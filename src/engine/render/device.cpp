@@ -92,7 +92,7 @@ SDL_Texture* Device::Upload(Texture& texture, Texture::Variant variant) {
   if (uploaded && texture.m_endChangedRow > 0 && variant == Texture::Variant::Normal) {
     const int first = texture.m_firstChangedRow, pitch = 4 * texture.m_width;
     const SDL_Rect rows{0, first, texture.m_width, std::exchange(texture.m_endChangedRow, 0) - first};
-    SDL_UpdateTexture(uploaded.get(), &rows, texture.m_pixels.bytes.data() + first * pitch, pitch);
+    SDL_UpdateTexture(uploaded.get(), &rows, texture.m_pixels.bytes.data() + std::ptrdiff_t{first} * pitch, pitch);
   }
   return uploaded.get();
 }
@@ -115,7 +115,8 @@ void Device::DrawCanvas(const Canvas& canvas) {
     SDL_Texture* texture = batch.texture ? Upload(*batch.texture, batch.variant) : nullptr;
     if (batch.texture && !texture) continue;
     // In pixels y grows downwards, so `bottom` is the upper edge.
-    const int left = std::lround(batch.clip.left), top = std::lround(batch.clip.bottom);
+    const int left = static_cast<int>(std::lround(batch.clip.left)),
+              top = static_cast<int>(std::lround(batch.clip.bottom));
     const SDL_Rect clip{left, top, static_cast<int>(std::lround(batch.clip.right)) - left,
                         static_cast<int>(std::lround(batch.clip.top)) - top};
     if (clip.w <= 0 || clip.h <= 0) continue;
@@ -132,7 +133,7 @@ Pixels Device::Capture(std::span<const RenderPass* const> passes) {
   const std::shared_ptr<SDL_Texture> screen = CreateTexture(kWidth, kHeight, true);
   if (!screen) Fail("Cannot draw a screenshot");
   DrawPasses(passes, screen.get());
-  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(4 * kWidth * kHeight)};
+  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
   SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
   SDL_SetRenderTarget(m_renderer.get(), nullptr);
   return pixels;

@@ -8,7 +8,7 @@
 
 #include "engine/render/texture.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace fk {
 

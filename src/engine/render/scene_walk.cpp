@@ -13,7 +13,7 @@ void Inherit(const Panel& panel, SceneWalk::Item& item, int index) {
     const Rect clip = item.state.transform.Bounds(Rect::Around(panel.ClipOffset(), panel.ClipSize()));
     item.state.clip = item.state.clip.Intersection(clip);
   }
-  if (panel.SortingLayer()) item.rank = {.layer = *panel.SortingLayer()};
+  if (const auto layer = panel.SortingLayer()) item.rank = {.layer = *layer};
   item.rank.order = panel.SortingOrder().value_or(item.rank.order);
   item.rank.panelDepth += panel.Depth().value_or(0);
   if (panel.SortingLayer() || panel.SortingOrder() || panel.Depth()) item.rank.panelIndex = index;

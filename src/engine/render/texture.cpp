@@ -96,7 +96,9 @@ TexturePtr Texture::RenderTarget(int width, int height) {
 
 void Texture::Write(int x, int y, const Pixels& part) {
   for (int row = 0; row < part.height && part.width > 0; ++row) {
-    std::memcpy(&m_pixels.bytes[4 * ((y + row) * m_width + x)], &part.bytes[4 * row * part.width], 4 * part.width);
+    const size_t to = 4 * (static_cast<size_t>(y + row) * m_width + x),
+                 from = 4 * static_cast<size_t>(row) * part.width;
+    std::memcpy(&m_pixels.bytes[to], &part.bytes[from], 4 * static_cast<size_t>(part.width));
   }
   m_firstChangedRow = m_endChangedRow > 0 ? std::min(m_firstChangedRow, y) : y;
   m_endChangedRow = std::max(m_endChangedRow, y + part.height);

@@ -152,6 +152,7 @@ class Expander {
   XmlElement FindPiece(const XmlElement& use) const {
     struct BuiltInPieces : std::map<std::string, std::optional<XmlElement>> {};
     const std::string entry = "pieces/" + use.Require("piece") + ".xml";
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an entry that the archive has reads
     if (&m_archive != &Resources::BuiltIn() && m_archive.Has(entry)) return *m_archive.ReadXml(entry);
     std::optional<XmlElement>& piece = Global<BuiltInPieces>()[entry];
     if (!piece) piece = Resources::BuiltIn().ReadXml(entry);

@@ -32,6 +32,7 @@
 #define FK_FIELDS(...) FK_EACH(FK_ONE_FIELD, __VA_ARGS__)
 #define FK_HANDLERS(...) FK_EACH(FK_ONE_HANDLER, __VA_ARGS__)
 // A field under another name, or a setter.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): a member's name, which parentheses would break
 #define FK_PROPERTY(name, member) schema.Field<&FK_SELF::member>(name)
 
 #define FK_SELF std::remove_reference_t<decltype(schema)>::Type

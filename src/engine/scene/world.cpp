@@ -10,7 +10,8 @@ World::World() : m_root(new Node("")) { m_root->m_isRoot = m_root->m_activeInHie
 
 void World::LoadPendingScene() {
   if (!m_nextScene) return;
-  std::string name = *std::exchange(m_nextScene, std::nullopt);
+  std::string name = std::move(*m_nextScene);
+  m_nextScene.reset();
   const TemplatePtr scene = Resources::Load<Template>("scenes/" + name);
   if (!scene) return Log::Error("There is no scene " + name);
 

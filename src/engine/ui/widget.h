@@ -12,7 +12,7 @@ FK_ENUM(Flip, Nothing, Horizontally, Vertically, Both);
 // Where the pivot lies in its rectangle, from (0, 0) at the bottom left to (1, 1).
 inline Vec2 PivotOffset(Pivot pivot) {
   const int index = static_cast<int>(pivot);
-  return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+  return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};  // NOLINT(bugprone-integer-division): the row, a whole number
 }
 
 // A rectangle of the interface, with its pivot at its node. By itself it draws nothing.
@@ -55,7 +55,10 @@ class PictureWidget : public Widget {
   FK_TYPE(PictureWidget);
 
  public:
-  Vec2 Size() const override { return GivenSize() ? *GivenSize() : NativeSize(); }
+  Vec2 Size() const override {
+    const std::optional<Vec2>& given = GivenSize();
+    return given ? *given : NativeSize();
+  }
   virtual Vec2 NativeSize() const = 0;
   void MakePixelPerfect() { SetSize(NativeSize()); }
 

@@ -19,6 +19,7 @@ struct WebPage::Layout {
 WebPage::WebPage(PageFiles files, Vec2 viewSize) : m_layout(std::make_unique<Layout>(std::move(files), viewSize)) {
   Layout& layout = *m_layout;
   CheckHtmlLimits(layout.files.html);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws, and the style sheet is built in
   layout.context.load_master_stylesheet(Resources::BuiltIn().Read("web/default.css").value().c_str());
   layout.document = litehtml::document::createFromUTF8(layout.files.html.c_str(), &layout.host, &layout.context);
   layout.document->render(ToInt(viewSize.x));

@@ -68,7 +68,7 @@ Vec2 TerritoryInfo::centerPosition() const {
 }
 
 int TerritoryInfo::ClosingIndex(const std::vector<Vec2>& route) const {
-  int index = std::ssize(route) - 1;
+  int index = static_cast<int>(route.size()) - 1;
   while (index >= 0 && !Contains(borderCells, route[index])) --index;
   return index;
 }

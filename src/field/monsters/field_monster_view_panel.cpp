@@ -49,7 +49,7 @@ void FieldMonsterViewPanel::Start() {
 }
 
 FieldMonsterView* FieldMonsterViewPanel::Spawn(const MonsterInfo& mInfo, FieldMonsterView::OnLoad onLoad) {
-  FieldMonsterView* view = m_monsterViewPool->Rent();
+  FieldMonsterView* view = m_monsterViewPool->Rent();  // NOLINT(bugprone-unchecked-optional-access): made on creation
   monsterViewList.emplace_back(view);
   view->Init(mInfo, Bind(this, [this, onLoad](FieldMonsterView* loaded) {
                onLoad(loaded);
@@ -80,7 +80,7 @@ void FieldMonsterViewPanel::ReturnMonsterToPool(FieldMonsterView* view) {
   ResetRouteEffectsOnMonster(view);
   view->route->Reset();
   view->route->End();
-  m_monsterViewPool->Return(view);
+  m_monsterViewPool->Return(view);  // NOLINT(bugprone-unchecked-optional-access): as above
 }
 
 void FieldMonsterViewPanel::ResetRouteEffectsOnMonster(FieldMonsterView* view) const {

@@ -34,7 +34,8 @@ void INpcAction::WalkTo(Vec2 goal) const {
   if (!GetNextCellTowardTarget(cell, goal)) return;
   self->route->Begin();
   while (cell != goal) {
-    const Vec2 previous = std::exchange(cell, *GetNextCellTowardTarget(cell, goal));
+    const Vec2 previous = std::exchange(
+        cell, *GetNextCellTowardTarget(cell, goal));  // NOLINT(bugprone-unchecked-optional-access): not there yet
     self->route->OnTouchDiffCell(previous, cell);
   }
   self->WalkFirstStep(true);

@@ -6,7 +6,7 @@
 
 namespace fk {
 
-void ItemModelInfo::AddNumber(int addNum) { Num = ToInt(static_cast<double>(Num) + addNum); }
+void ItemModelInfo::AddNumber(int64_t addNum) { Num = ToInt(static_cast<double>(Num) + static_cast<double>(addNum)); }
 
 std::shared_ptr<ItemModelInfo> ItemModel::GetItemInfo(int itemId) {
   auto item = m_itemDic.Obtain(itemId);

@@ -13,7 +13,8 @@ struct ItemModelInfo {
 
   // Null when the master lacks the item.
   std::shared_ptr<ItemData> Master() const { return ItemMasterModel::GetModel()->GetItemData(ItemId); }
-  void AddNumber(int addNum);
+  // Saturates, so that a huge gain never turns the count negative.
+  void AddNumber(int64_t addNum);
 };
 
 // The player's items. Counts come from the servers; an item that a reply leaves out keeps its count.
@@ -32,7 +33,7 @@ class ItemModel : public ObservableModel<ItemModel> {
   // These three raise nothing.
   void UpdateItemInfo(const ResponseItemData& record) { GetItemInfo(record.ItemId)->Num = record.Num; }
   void UpdateItemInfos(const WireList<ResponseItemData>& records);
-  void AddItem(const ItemInfo& item) { GetItemInfo(item.Mstitemsid)->AddNumber(item.Val); }
+  void AddItem(const ItemInfo& item) { GetItemInfo(static_cast<int>(item.Mstitemsid))->AddNumber(item.Val); }
 
   void RequestItemList(ApiSuccess<ResponseItemListData> onSuccess = {});
   // For a monster in the box. The reply always has its `Item` and its `Monster`.

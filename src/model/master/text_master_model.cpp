@@ -46,7 +46,8 @@ void TextMasterModel::LoadLocalText() {
   for (const std::string& entry : builtIn.Entries()) {
     if (!entry.starts_with(kBuiltInFolder)) continue;
     if (const auto category = LeadingNumber(entry.substr(kBuiltInFolder.size())))
-      LoadCategory(*category, *builtIn.Read(entry));
+      LoadCategory(*category,
+                   *builtIn.Read(entry));  // NOLINT(bugprone-unchecked-optional-access): a listed entry reads
   }
   Logger::Debug("ローカルからのテクストがロードされた");
 }

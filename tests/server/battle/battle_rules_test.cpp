@@ -23,6 +23,18 @@ class BattleRulesTest : public testing::Test {
   Dice m_dice{1};
 };
 
+TEST(Dice, AnEmptyChoiceFailsTheRequestInsteadOfDividingByZero) {
+  struct Choice {
+    int weight = 0;
+  };
+  Dice dice(7);
+  EXPECT_EQ(dice.Between(3, 3), 3);
+  EXPECT_THROW(dice.Between(0, -1), std::invalid_argument);
+  EXPECT_THROW(dice.Weighted(std::vector<Choice>{}), std::invalid_argument);
+  EXPECT_THROW(dice.Weighted(std::vector<Choice>{{0}, {0}}), std::invalid_argument);
+  EXPECT_EQ(dice.Weighted(std::vector<Choice>{{0}, {5}}).weight, 5);
+}
+
 TEST_F(BattleRulesTest, EachKindOfSkillChangesTheHits) {
   const struct {
     const char* name;

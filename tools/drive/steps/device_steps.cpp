@@ -22,7 +22,7 @@ bool IsOn(StepCall& call) {
 // The player of the account that "account veteran" made.
 int PlayerId(server::World& world, const Playground& play) {
   if (play.userCode.empty()) throw Failure("whose? No step has made an account");
-  return world.players.FindByCode(play.userCode).value().id;
+  return world.players.FindByCode(play.userCode).value().id;  // NOLINT(bugprone-unchecked-optional-access): throws
 }
 
 // What is expected may still be counting up or on its way.

@@ -123,7 +123,7 @@ Routine UIAssetLoadingScreen::AssetDownloadProc() {
 
 Routine UIAssetLoadingScreen::DownloadAssetBundlesCoroutine() {
   std::vector<std::string> missing = UncachedBundles();
-  const int fileCount = std::ssize(missing);
+  const int fileCount = static_cast<int>(missing.size());
   while (!missing.empty()) {
     const std::string abName = missing.front();
     // The manager fetches nothing that it holds, and what it holds may be an older version.
@@ -144,7 +144,7 @@ Routine UIAssetLoadingScreen::DownloadAssetBundlesCoroutine() {
         isError = true;
       }
       AssetBundleManager::UnloadAssetBundle(abName);
-      const int loadedCount = fileCount - std::ssize(missing);
+      const int loadedCount = fileCount - static_cast<int>(missing.size());
       Logger::Debug(Format("ダウンロード数: {0}/{1}", loadedCount, fileCount));
       UpdateLoadingProgress(fileCount, loadedCount);
     }

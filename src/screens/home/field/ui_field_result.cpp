@@ -18,7 +18,7 @@ std::string GetAmountText(int64_t amount, int maxAmt) {
 
 // Capped far above anything shown, so that two of them can be added.
 int64_t Coins(uint32_t count, uint32_t coinsEach) {
-  return std::min<uint64_t>(uint64_t{count} * coinsEach, std::numeric_limits<uint32_t>::max());
+  return static_cast<int64_t>(std::min<uint64_t>(uint64_t{count} * coinsEach, std::numeric_limits<uint32_t>::max()));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void UINaviArea::Init(Vec2 size) {
   using Define::Area::BLOCK_NUM_X, Define::Area::BLOCK_NUM_Y;
   const Vec2 blockSize = size / Vec2(BLOCK_NUM_X, BLOCK_NUM_Y);
   m_frameSprite->SetSize(size);
-  CreateBlocks(BLOCK_NUM_X * BLOCK_NUM_Y);
+  CreateBlocks(static_cast<std::size_t>(BLOCK_NUM_X) * BLOCK_NUM_Y);
   for (UINaviAreaBlock* block : m_blockList) block->Init(blockSize);
   m_blockGrid->SetColumns(BLOCK_NUM_X);
   m_blockGrid->SetCellSize(blockSize);

@@ -42,6 +42,7 @@ void TakeOverDeviceWindow::OnClickTakeOverButton() {
 }
 
 void TakeOverDeviceWindow::OnTakenOver(const ResponseUserTakeoverData& reply) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a reply without the code fails its checks before this
   if (!TakeOverModel::GetModel()->SetUserCode(*reply.UserCode)) return OpenConfirmDialog(CATEGORY_NUM, kNotSaved);
   UserModel::GetModel()->Self()->UpdateNickname(reply.Nickname.value_or(""));
   CompleteTakeoverDialog::Open(Bind(this, [this] {

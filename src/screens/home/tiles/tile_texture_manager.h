@@ -27,7 +27,7 @@ struct TileId {
 // Provides the map's tiles: from memory, else from the encrypted file cache, else from the tile server.
 class TileTextureManager : public MonoSingleton<TileTextureManager> {
  public:
-  static constexpr std::int64_t LOCAL_LIMIT_CAPACITY = 50 * 1024 * 1024;
+  static constexpr std::int64_t LOCAL_LIMIT_CAPACITY = std::int64_t{50} * 1024 * 1024;
   static constexpr char LOCAL_DIR_NAME[] = "map";
 
   // `complete` gets null when every source failed.

@@ -47,6 +47,7 @@ void UIBoxExtensionWindow::ShowOffer() {
   SetBoxNum();
 }
 
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access): ShowOffer calls these three only with an offer
 void UIBoxExtensionWindow::SetMessage() { m_messageText.ExecTextSetterFormat(m_shopItemInfo->Price); }
 
 void UIBoxExtensionWindow::SetColorStoneNum() {
@@ -54,11 +55,13 @@ void UIBoxExtensionWindow::SetColorStoneNum() {
   const bool enough = IsEnoughColorStone();
   UIUtility::SetActive(m_colorstoneNumText.target, enough);
   UIUtility::SetActive(m_colorstoneNumMinusText.target, !enough);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
   (enough ? m_colorstoneNumText : m_colorstoneNumMinusText).ExecTextSetterFormat(total, total - m_shopItemInfo->Price);
 }
 
 void UIBoxExtensionWindow::SetBoxNum() {
   const int limit = GetBoxLimit();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
   m_boxNumText.ExecTextSetterFormat(limit, static_cast<int64_t>(limit) + m_shopItemInfo->Val);
   m_boxNameText.ExecTextSetter();
 }

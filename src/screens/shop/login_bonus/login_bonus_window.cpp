@@ -151,6 +151,7 @@ CallbackTask LoginBonusWindow::RewardPopupTask(const std::vector<LoginBonusModel
   const auto granted = std::ranges::find_if(entries, [](const auto& entry) { return entry.Reward.has_value(); });
   if (granted == entries.end()) return [](Action done) { done(); };
 
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): found for having a reward
   return Bind(this, [this, messageKey, reward = ToReward(*granted->Reward)](Action done) {
     const auto open = [=, this](GetRewardWindow* popup) {
       if (!popup) return done();
