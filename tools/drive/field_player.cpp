@@ -62,8 +62,8 @@ bool IsAnyUnderWay() {
       [](FieldMonsterView* monster) { return monster->IsSelf() && monster->route->IsRouteLengthValid(); });
 }
 
-Path Approach(const CellTest& isGoal) {
-  if (IsAnyUnderWay()) return {};
+Path Approach(const CellTest& isGoal, bool waitsForOthers = true) {
+  if (waitsForOthers && IsAnyUnderWay()) return {};
   Path path = Shortest([&](Vec2 start) { return Search(start, isGoal, IsFree); });
   if (!path.empty()) path.resize(std::min(path.size(), Reach(path[0])));
   return path;
@@ -128,6 +128,8 @@ Vec2 FreeCellNearEnemy(Playground& play) {
 }
 
 Path PlanAttack() { return Approach(HoldsEnemy); }
+
+Path PlanAnotherAttack() { return Approach(HoldsEnemy, false); }
 
 Path PlanDuel() {
   return Approach(

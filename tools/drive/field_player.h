@@ -25,6 +25,8 @@ Vec2 FreeCellNearEnemy(Playground& play);
 // Each gives a route for one of the player's monsters that may act now, or an empty one. Where the goal is out of
 // reach, the first three lead towards it.
 Path PlanAttack();
+// The same while others of the player's monsters are still under way, as in a crowded field.
+Path PlanAnotherAttack();
 Path PlanFetch();
 // Against another player's monster.
 Path PlanDuel();

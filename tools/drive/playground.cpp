@@ -65,7 +65,11 @@ void Playground::Watch(Log::Level level, std::string_view line) {
 }
 
 void Playground::RunFrame() {
-  Client().RunFrame();
+  if (frameRunner) {
+    frameRunner(Client());
+  } else {
+    Client().RunFrame();
+  }
   m_wallTime = Time::Wall();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();

@@ -74,6 +74,8 @@ class Playground {
   Event<std::string_view> onLog;
   // After each frame that took time.
   Event<> onTimePassed;
+  // Runs each frame of the client in place of Engine::RunFrame, for a benchmark that times them.
+  std::function<void(Engine&)> frameRunner;
   // The other player, if there is one.
   std::unique_ptr<Peer> peer;
 

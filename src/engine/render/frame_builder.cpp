@@ -5,6 +5,12 @@
 
 namespace fk {
 
+size_t CountDrawCalls(std::span<const RenderPass* const> passes) {
+  size_t calls = 0;
+  for (const RenderPass* pass : passes) calls += pass->canvas.Batches().size();
+  return calls;
+}
+
 std::span<const RenderPass* const> FrameBuilder::Build(const Node& root) {
   m_passCount = 0;
   m_cameras.clear();

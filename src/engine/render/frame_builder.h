@@ -13,6 +13,9 @@ struct RenderPass {
   Canvas canvas;  // in pixels from the target's top left
 };
 
+// What the graphics driver is asked to draw: one call for each batch of each pass.
+size_t CountDrawCalls(std::span<const RenderPass* const> passes);
+
 // Turns the scene tree into passes: those of the cameras, and last the screen's.
 class FrameBuilder {
  public:
