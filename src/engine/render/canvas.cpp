@@ -10,18 +10,103 @@ uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 +
 
 void Canvas::Clear() {
   m_vertexCount = m_indexCount = 0;
+  m_shapes.clear();
   m_batches.clear();
+  m_isLaidOut = true;
 }
 
-Canvas::Batch& Canvas::Reserve(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount) {
-  if (m_vertexCount + vertexCount > std::ssize(m_vertices))
-    m_vertices.resize(std::size_t{2} * (m_vertexCount + vertexCount));
-  if (m_indexCount + indexCount > std::ssize(m_indices)) m_indices.resize(std::size_t{2} * (m_indexCount + indexCount));
-  if (m_batches.empty() || m_batches.back().texture != texture || m_batches.back().variant != variant ||
-      m_batches.back().clip != state.clip) {
-    m_batches.push_back({texture, variant, state.clip, m_vertexCount, 0, m_indexCount, 0});
+Canvas::Vertex* Canvas::NextVertices(int count) {
+  if (m_vertexCount + count > std::ssize(m_vertices)) m_vertices.resize(std::size_t{2} * (m_vertexCount + count));
+  return &m_vertices[m_vertexCount];
+}
+
+int* Canvas::NextIndices(int count) {
+  if (m_indexCount + count > std::ssize(m_indices)) m_indices.resize(std::size_t{2} * (m_indexCount + count));
+  return &m_indices[m_indexCount];
+}
+
+// The earliest batch of the same kind that comes after every batch that the shape overlaps. Shapes that merely touch
+// share no pixel. Only the last few batches are searched, so that a frame of many shapes stays quick.
+int Canvas::ChooseBatch(Texture* texture, Texture::Variant variant, const Rect& bounds) const {
+  constexpr int kMostBatchesSearched = 16;
+  const auto overlaps = [&](const Rect& other) {
+    return bounds.left < other.right && other.left < bounds.right && bounds.bottom < other.top &&
+           other.bottom < bounds.top;
+  };
+  int chosen = -1;
+  const int last = static_cast<int>(m_batches.size()) - 1;
+  for (int i = last; i >= 0 && last - i < kMostBatchesSearched; --i) {
+    const Batch& batch = m_batches[static_cast<size_t>(i)];
+    if (batch.texture == texture && batch.variant == variant && batch.clip == state.clip) chosen = i;
+    if (overlaps(batch.bounds)) break;
   }
-  return m_batches.back();
+  return chosen;
+}
+
+void Canvas::Commit(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount) {
+  if (vertexCount == 0 || indexCount == 0) return;
+  const Vertex* first = &m_vertices[m_vertexCount];
+  Rect bounds{first->x, first->y, first->x, first->y};
+  for (const Vertex* vertex = first; vertex != first + vertexCount; ++vertex) {
+    bounds = bounds.Union({vertex->x, vertex->y, vertex->x, vertex->y});
+  }
+  int batch = ChooseBatch(texture, variant, bounds);
+  if (batch < 0) {
+    batch = static_cast<int>(m_batches.size());
+    m_batches.push_back({texture, variant, state.clip, 0, 0, 0, 0, bounds});
+  }
+  Batch& chosen = m_batches[static_cast<size_t>(batch)];
+  chosen.bounds = chosen.bounds.Union(bounds);
+  chosen.vertexCount += vertexCount;
+  chosen.indexCount += indexCount;
+  m_shapes.push_back({batch, m_vertexCount, vertexCount, m_indexCount, indexCount});
+  m_vertexCount += vertexCount;
+  m_indexCount += indexCount;
+  m_isLaidOut = false;
+}
+
+const std::vector<Canvas::Batch>& Canvas::Batches() const {
+  LayOut();
+  return m_batches;
+}
+
+const Canvas::Vertex* Canvas::Vertices() const {
+  LayOut();
+  return m_laidVertices.data();
+}
+
+const int* Canvas::Indices() const {
+  LayOut();
+  return m_laidIndices.data();
+}
+
+void Canvas::LayOut() const {
+  if (std::exchange(m_isLaidOut, true)) return;
+  // Batches never move, so their places in the laid-out arrays follow from their counts alone.
+  std::vector<Batch>& batches = m_batches;
+  int vertices = 0, indices = 0;
+  for (Batch& batch : batches) {
+    batch.firstVertex = vertices;
+    batch.firstIndex = indices;
+    vertices += batch.vertexCount;
+    indices += batch.indexCount;
+  }
+  if (std::ssize(m_laidVertices) < vertices) m_laidVertices.resize(static_cast<size_t>(vertices));
+  if (std::ssize(m_laidIndices) < indices) m_laidIndices.resize(static_cast<size_t>(indices));
+  m_cursors.assign(batches.size() * 2, 0);
+  for (const Shape& shape : m_shapes) {
+    const Batch& batch = batches[static_cast<size_t>(shape.batch)];
+    int& placedVertices = m_cursors[2 * static_cast<size_t>(shape.batch)];
+    int& placedIndices = m_cursors[2 * static_cast<size_t>(shape.batch) + 1];
+    std::copy_n(&m_vertices[static_cast<size_t>(shape.firstVertex)], shape.vertexCount,
+                &m_laidVertices[static_cast<size_t>(batch.firstVertex + placedVertices)]);
+    for (int i = 0; i < shape.indexCount; ++i) {
+      m_laidIndices[static_cast<size_t>(batch.firstIndex + placedIndices + i)] =
+          m_indices[static_cast<size_t>(shape.firstIndex + i)] + placedVertices;
+    }
+    placedVertices += shape.vertexCount;
+    placedIndices += shape.indexCount;
+  }
 }
 
 void Canvas::DrawQuad(Texture* texture, const Rect& rect, const Rect& uv, const Paint& paint) {
@@ -47,7 +132,6 @@ void Canvas::AddQuad(Texture* texture, const Affine& transform, const Rect& rect
 
 void Canvas::AddLayer(Texture* texture, Texture::Variant variant, const Affine& transform, const Rect& rect,
                       const Rect& uv, Premultiplied color) {
-  Batch& batch = Reserve(texture, variant, 4, 6);
   const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
   const auto corner = [&](float x, float y, float u, float v) {
     return Vertex{transform.a * x + transform.c * y + transform.tx,
@@ -59,17 +143,14 @@ void Canvas::AddLayer(Texture* texture, Texture::Variant variant, const Affine& 
                   u,
                   v};
   };
-  Vertex* vertex = &m_vertices[m_vertexCount];
+  Vertex* vertex = NextVertices(4);
   vertex[0] = corner(rect.left, rect.top, uv.left, uv.top);
   vertex[1] = corner(rect.right, rect.top, uv.right, uv.top);
   vertex[2] = corner(rect.right, rect.bottom, uv.right, uv.bottom);
   vertex[3] = corner(rect.left, rect.bottom, uv.left, uv.bottom);
-  int* index = &m_indices[m_indexCount];
-  for (const int offset : {0, 1, 2, 0, 2, 3}) *index++ = batch.vertexCount + offset;
-  batch.vertexCount += 4;
-  batch.indexCount += 6;
-  m_vertexCount += 4;
-  m_indexCount += 6;
+  int* index = NextIndices(6);
+  for (const int offset : {0, 1, 2, 0, 2, 3}) *index++ = offset;
+  Commit(texture, variant, 4, 6);
 }
 
 // Borders that do not fit are shrunk together.
@@ -96,17 +177,16 @@ void Canvas::DrawNineSlice(const SpriteData& sprite, const Rect& rect, const Pai
 
 void Canvas::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> triangles) {
   const int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(triangles.size());
-  Batch& batch = Reserve(texture, Texture::Variant::Normal, vertexCount, indexCount);
-  for (const int index : triangles) m_indices[m_indexCount++] = batch.vertexCount + index;
+  std::ranges::copy(triangles, NextIndices(indexCount));
+  Vertex* next = NextVertices(vertexCount);
   for (const auto& [position, uv, color] : vertices) {
     const Vec2 place = state.transform * position;
     const float alpha = color.a * state.alpha;
-    m_vertices[m_vertexCount++] = {
+    *next++ = {
         place.x, place.y, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha),
         uv.x,    uv.y};
   }
-  batch.vertexCount += vertexCount;
-  batch.indexCount += indexCount;
+  Commit(texture, Texture::Variant::Normal, vertexCount, indexCount);
 }
 
 }  // namespace fk

@@ -25,6 +25,8 @@ struct MeshVertex {
 };
 
 // Collects the triangles of one pass in batches of one texture and clip each. Its memory is reused between frames.
+// A shape joins an earlier batch of its texture when nothing drawn since that batch overlaps it: shapes that do not
+// overlap look the same in either order, and the graphics driver gets far fewer batches.
 class Canvas {
  public:
   struct Vertex {
@@ -37,6 +39,8 @@ class Canvas {
     Texture::Variant variant;
     Rect clip;
     int firstVertex, vertexCount, firstIndex, indexCount;
+    // Of all its shapes, in pixels.
+    Rect bounds;
   };
 
   // The whole of a texture.
@@ -57,24 +61,42 @@ class Canvas {
   } state;
 
   void Clear();
-  const std::vector<Batch>& Batches() const { return m_batches; }
-  const Vertex* Vertices() const { return m_vertices.data(); }
-  const int* Indices() const { return m_indices.data(); }
+  // In the order they are drawn. Each batch's vertices and indices lie together, its indices counting from its first
+  // vertex.
+  const std::vector<Batch>& Batches() const;
+  const Vertex* Vertices() const;
+  const int* Indices() const;
 
  private:
   struct Premultiplied {
     float r, g, b, a;
   };
+  // Vertices and indices as they were drawn, the indices counting from the shape's first vertex.
+  struct Shape {
+    int batch, firstVertex, vertexCount, firstIndex, indexCount;
+  };
   void AddQuad(Texture* texture, const Affine& transform, const Rect& rect, const Rect& uv, const Paint& paint);
   void AddLayer(Texture* texture, Texture::Variant variant, const Affine& transform, const Rect& rect, const Rect& uv,
                 Premultiplied color);
-  Batch& Reserve(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount);
+  // Room for the next shape, which Commit then files.
+  Vertex* NextVertices(int count);
+  int* NextIndices(int count);
+  void Commit(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount);
+  int ChooseBatch(Texture* texture, Texture::Variant variant, const Rect& bounds) const;
+  // Copies the shapes batch by batch, once they are asked for.
+  void LayOut() const;
 
   // The vectors only grow; the counts say how much of them is in use.
   std::vector<Vertex> m_vertices;
   std::vector<int> m_indices;
   int m_vertexCount = 0, m_indexCount = 0;
-  std::vector<Batch> m_batches;
+  std::vector<Shape> m_shapes;
+  // Laying out, which the accessors do, sets where each batch begins.
+  mutable std::vector<Batch> m_batches;
+  mutable bool m_isLaidOut = true;
+  mutable std::vector<Vertex> m_laidVertices;
+  mutable std::vector<int> m_laidIndices;
+  mutable std::vector<int> m_cursors;
 };
 
 }  // namespace fk

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/canvas.h"
+
+namespace fk {
+namespace {
+
+struct Shape {
+  char picture;  // 'a' or 'b'
+  Rect rect;
+};
+
+// Each batch as its picture followed by its shapes, numbered in the order they were drawn: "a02 b1".
+std::string Batches(std::initializer_list<Shape> shapes) {
+  const TexturePtr a = Texture::FromPixels({1, 1, {255, 255, 255, 255}});
+  const TexturePtr b = Texture::FromPixels({1, 1, {255, 255, 255, 255}});
+  Canvas canvas;
+  canvas.state.clip = Rect::Around({}, {1000, 1000});
+  int number = 0;
+  for (const auto& [picture, rect] : shapes) {
+    // The red of its corners tells a shape from the others.
+    const Color red{static_cast<float>(number++) / 255, 0, 0, 1};
+    canvas.DrawQuad(picture == 'a' ? a.get() : b.get(), rect, Canvas::kWholeUv, {.color = red});
+  }
+  std::string text;
+  for (const Canvas::Batch& batch : canvas.Batches()) {
+    text += text.empty() ? "" : " ";
+    text += batch.texture == a.get() ? 'a' : 'b';
+    for (int index = 0; index < batch.indexCount; index += 6) {
+      const int corner = canvas.Indices()[batch.firstIndex + index];
+      EXPECT_LT(corner, batch.vertexCount);
+      text += static_cast<char>('0' + canvas.Vertices()[batch.firstVertex + corner].r);
+    }
+  }
+  return text;
+}
+
+// A shape moves back to an earlier batch of its picture only past shapes that it does not overlap, so the picture
+// stays what it was.
+TEST(Canvas, AShapeJoinsAnEarlierBatchOnlyPastShapesItDoesNotOverlap) {
+  const Rect left{0, 0, 10, 10}, right{20, 0, 30, 10}, middle{5, 0, 15, 10}, touching{10, 0, 20, 10};
+  EXPECT_EQ(Batches({{'a', left}, {'b', right}, {'a', left}}), "a02 b1");
+  EXPECT_EQ(Batches({{'a', left}, {'b', middle}, {'a', right}}), "a02 b1");
+  EXPECT_EQ(Batches({{'a', left}, {'b', middle}, {'a', left}}), "a0 b1 a2");
+  EXPECT_EQ(Batches({{'a', left}, {'b', touching}, {'a', touching}}), "a0 b1 a2");
+  EXPECT_EQ(Batches({{'a', left}, {'b', left}, {'a', touching}}), "a02 b1");
+  // Two icons of a background, a picture and a frame each: three layers, not six.
+  EXPECT_EQ(Batches({{'a', left}, {'b', left}, {'a', left}, {'a', right}, {'b', right}, {'a', right}}), "a03 b14 a25");
+}
+
+}  // namespace
+}  // namespace fk
