@@ -8,6 +8,47 @@
 #include "engine/core/global.h"
 
 namespace fk {
+namespace {
+
+// Small pages side by side on large ones, with a gap so that a picture's edge never picks up its neighbour's.
+class SharedPages {
+ public:
+  struct Place {
+    Texture* page;
+    int x, y;
+  };
+
+  std::optional<Place> Find(const TexturePtr& small) {
+    if (small->Name().empty() || small->Width() > kLargestShared || small->Height() > kLargestShared) {
+      return std::nullopt;
+    }
+    if (const auto found = m_placed.find(small->Name()); found != m_placed.end()) return found->second;
+    const int width = small->Width() + kGap, height = small->Height() + kGap;
+    if (m_x + width > kSide) {
+      m_x = 0;
+      m_y += std::exchange(m_rowHeight, 0);
+    }
+    if (m_pages.empty() || m_y + height > kSide) {
+      // Its pixels are made when it is first drawn.
+      m_pages.push_back(Texture::FromPixels({kSide, kSide, {}}));
+      m_x = m_y = m_rowHeight = 0;
+    }
+    m_pages.back()->WriteWhenDrawn(m_x, m_y, small);
+    const Place place{m_pages.back().get(), m_x, m_y};
+    m_x += width;
+    m_rowHeight = std::max(m_rowHeight, height);
+    return m_placed[small->Name()] = place;
+  }
+
+ private:
+  static constexpr int kSide = 2048, kLargestShared = 512, kGap = 2;
+
+  std::vector<TexturePtr> m_pages;
+  std::map<std::string, Place> m_placed;
+  int m_x = 0, m_y = 0, m_rowHeight = 0;
+};
+
+}  // namespace
 
 AtlasPtr Atlas::Load(Archive& archive, const std::string& name) {
   const std::optional<std::string> source = archive.Read(name + ".atlas.json");
@@ -26,6 +67,19 @@ AtlasPtr Atlas::Load(Archive& archive, const std::string& name) {
                                 border[3]});
   }
   return atlas;
+}
+
+void Atlas::ShareSmallPages() {
+  for (const TexturePtr& page : m_pages) {
+    const std::optional<SharedPages::Place> place = Global<SharedPages>().Find(page);
+    if (!place) continue;
+    for (SpriteData& sprite : m_sprites) {
+      if (sprite.texture != page.get()) continue;
+      sprite.texture = place->page;
+      sprite.x += place->x;
+      sprite.y += place->y;
+    }
+  }
 }
 
 const AtlasPtr& Atlas::Default() {

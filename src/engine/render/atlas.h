@@ -16,6 +16,9 @@ class Atlas {
   static const std::shared_ptr<Atlas>& Default();
 
   const SpriteData* Find(std::string_view name) const;
+  // Moves the sprites of its small pages onto large pages that all such atlases share, each page once, so that the
+  // pictures of different atlases can be drawn in one batch. Call it before anything holds a sprite.
+  void ShareSmallPages();
   // In the order of their names.
   const std::vector<SpriteData>& Sprites() const { return m_sprites; }
 

@@ -80,6 +80,7 @@ std::shared_ptr<SDL_Texture> Device::CreateTexture(int width, int height, bool i
 
 SDL_Texture* Device::Upload(Texture& texture, Texture::Variant variant) {
   if (texture.m_isTarget) variant = Texture::Variant::Normal;
+  texture.WritePending();
   std::shared_ptr<SDL_Texture>& uploaded = texture.m_uploaded[static_cast<int>(variant)];
   if (!uploaded && !texture.m_isBroken) {
     const Pixels pixels = texture.VariantPixels(variant);
@@ -88,11 +89,21 @@ SDL_Texture* Device::Upload(Texture& texture, Texture::Variant variant) {
     if (!uploaded) Log::Error("Cannot draw the picture " + texture.m_name);
     if (uploaded && !texture.m_isTarget)
       SDL_UpdateTexture(uploaded.get(), nullptr, pixels.bytes.data(), 4 * pixels.width);
+    texture.m_changedRows[static_cast<int>(variant)] = {};
   }
-  if (uploaded && texture.m_endChangedRow > 0 && variant == Texture::Variant::Normal) {
-    const int first = texture.m_firstChangedRow, pitch = 4 * texture.m_width;
-    const SDL_Rect rows{0, first, texture.m_width, std::exchange(texture.m_endChangedRow, 0) - first};
-    SDL_UpdateTexture(uploaded.get(), &rows, texture.m_pixels.bytes.data() + std::ptrdiff_t{first} * pitch, pitch);
+  // Written since: a glyph or a picture added to a shared page.
+  Texture::ChangedRows& changed = texture.m_changedRows[static_cast<int>(variant)];
+  if (uploaded && changed.end > 0) {
+    const int pitch = 4 * texture.m_width;
+    const SDL_Rect rows{0, changed.first, texture.m_width, changed.end - changed.first};
+    if (variant == Texture::Variant::Normal) {
+      SDL_UpdateTexture(uploaded.get(), &rows, texture.m_pixels.bytes.data() + std::ptrdiff_t{changed.first} * pitch,
+                        pitch);
+    } else {
+      SDL_UpdateTexture(uploaded.get(), &rows, texture.VariantPixels(variant, changed.first, changed.end).bytes.data(),
+                        pitch);
+    }
+    changed = {};
   }
   return uploaded.get();
 }

@@ -100,13 +100,39 @@ void Texture::Write(int x, int y, const Pixels& part) {
                  from = 4 * static_cast<size_t>(row) * part.width;
     std::memcpy(&m_pixels.bytes[to], &part.bytes[from], 4 * static_cast<size_t>(part.width));
   }
-  m_firstChangedRow = m_endChangedRow > 0 ? std::min(m_firstChangedRow, y) : y;
-  m_endChangedRow = std::max(m_endChangedRow, y + part.height);
+  for (ChangedRows& rows : m_changedRows) {
+    rows.first = rows.end > 0 ? std::min(rows.first, y) : y;
+    rows.end = std::max(rows.end, y + part.height);
+  }
+}
+
+void Texture::WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture) {
+  m_pending.push_back({x, y, std::move(picture)});
+}
+
+void Texture::WritePending() {
+  if (m_pending.empty()) return;
+  if (m_pixels.bytes.empty()) m_pixels = {m_width, m_height, std::vector<uint8_t>(size_t{4} * m_width * m_height)};
+  for (const auto& [x, y, picture] : std::exchange(m_pending, {})) {
+    const Pixels pixels = picture->VariantPixels(Variant::Normal);
+    if (pixels.width > 0 && x + pixels.width <= m_width && y + pixels.height <= m_height) Write(x, y, pixels);
+  }
 }
 
 // Runs over millions of bytes that it has just allocated itself.
-__attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixels(Variant variant) const {
-  Pixels pixels = m_encoded.empty() ? m_pixels : DecodePixels(m_encoded);
+__attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixels(Variant variant, int firstRow,
+                                                                                   int endRow) const {
+  Pixels pixels;
+  if (!m_encoded.empty()) {
+    pixels = DecodePixels(m_encoded);
+  } else if (endRow < 0) {
+    pixels = m_pixels;
+  } else {
+    const auto rowBytes = std::ptrdiff_t{4} * m_width;
+    pixels = {m_width,
+              endRow - firstRow,
+              {m_pixels.bytes.begin() + firstRow * rowBytes, m_pixels.bytes.begin() + endRow * rowBytes}};
+  }
   if (variant == Variant::Normal) return pixels;
   for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
     if (pixel[3] == 0) continue;

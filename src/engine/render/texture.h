@@ -45,12 +45,19 @@ class Texture {
   const std::string& Encoded() const { return m_encoded; }
   // Replaces a part of a texture that was made from pixels.
   void Write(int x, int y, const Pixels& part);
+  // Puts a picture from a file into this one, made from pixels, at that place. It is decoded only when this is next
+  // drawn, where the decoding of a picture always falls.
+  void WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture);
+  // Where it came from, as "BUNDLE/NAME"; empty for one made from pixels.
+  const std::string& Name() const { return m_name; }
 
   static int LiveCount();
 
  private:
   friend class Device;
-  Pixels VariantPixels(Variant variant) const;
+  // Of the rows from `firstRow` up to `endRow`, or of all of them.
+  Pixels VariantPixels(Variant variant, int firstRow = 0, int endRow = -1) const;
+  void WritePending();
 
   int m_width = 0, m_height = 0;
   std::string m_name;
@@ -58,7 +65,16 @@ class Texture {
   Pixels m_pixels;
   bool m_isTarget = false;
   bool m_isBroken = false;
-  int m_firstChangedRow = 0, m_endChangedRow = 0;
+  // For each variant, the rows written since it was last uploaded.
+  struct ChangedRows {
+    int first = 0, end = 0;
+  };
+  std::array<ChangedRows, 3> m_changedRows;
+  struct Pending {
+    int x, y;
+    std::shared_ptr<const Texture> picture;
+  };
+  std::vector<Pending> m_pending;
   std::array<std::shared_ptr<SDL_Texture>, 3> m_uploaded;
 };
 

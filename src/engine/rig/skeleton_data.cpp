@@ -117,6 +117,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(Archive& archive, const std::st
   if (!rig) return nullptr;
   const SkeletonDataPtr data = Parse(*rig);
   data->atlas = archive.Load<Atlas>(name + "_parts");
+  // A field of many kinds of monster then takes few batches.
+  if (data->atlas) data->atlas->ShareSmallPages();
   for (Slot& slot : data->slots) {
     slot.sprite = data->atlas ? data->atlas->Find(slot.name) : nullptr;
     if (!slot.sprite) rig->Fail(fmt::format("the part \"{}\" has no picture", slot.name));
