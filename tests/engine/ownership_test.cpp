@@ -157,6 +157,27 @@ TEST_F(OwnershipTest, AnEventIsRaisedOverACopy) {
   EXPECT_EQ(heard, "ab");
 }
 
+// A list grows in place while it is its own, and sweeps out the callbacks of owners that have gone; a copy is not
+// touched.
+TEST_F(OwnershipTest, AnEventKeepsItsOrderAsItGrowsAndItsCopiesKeepTheirOwn) {
+  std::string heard;
+  std::vector<std::unique_ptr<Lifetime>> owners;
+  Event<> event;
+  for (int i = 0; i < 10; ++i) {
+    owners.push_back(std::make_unique<Lifetime>());
+    event += Bind(*owners.back(), [&heard, i] { heard += static_cast<char>('0' + i); });
+  }
+  Event<> copy = event;
+  for (int i = 0; i < 10; i += 2) owners[i]->End();
+  for (int i = 0; i < 30; ++i) event += Unowned([&heard] { heard += 'a'; });
+  copy += Unowned([&heard] { heard += 'x'; });
+  event();
+  EXPECT_EQ(heard, "13579" + std::string(30, 'a'));
+  heard.clear();
+  copy();
+  EXPECT_EQ(heard, "13579x");
+}
+
 TEST_F(OwnershipTest, AReactiveValueSpeaksAtOnceAndThenOnChange) {
   ReactiveValue<int> value(1);
   std::vector<int> heard;

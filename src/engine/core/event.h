@@ -13,15 +13,29 @@ class Event {
  public:
   using Handler = Callback<void(Args...)>;
 
-  // Subscribes; an empty callback adds nothing.
+  // Subscribes; an empty callback adds nothing. While the event is neither being raised nor shared with a copy, the
+  // list is its own and grows in place, so that thousands of subscribers cost no more than their number; the callbacks
+  // whose owners have gone are swept out whenever it has doubled.
   void operator+=(Handler handler) {
     if (!handler) return;
+    if (m_list && m_list.use_count() == 1) {
+      if (m_list->size() >= 2 * m_sweptSize) {
+        std::erase_if(*m_list, [](const Handler& kept) { return !kept; });
+        m_sweptSize = m_list->size();
+      }
+      m_list->push_back(std::move(handler));
+      return;
+    }
     List list = Without(nullptr);
     list.push_back(std::move(handler));
-    m_list = std::make_shared<const List>(std::move(list));
+    m_sweptSize = list.size();
+    m_list = std::make_shared<List>(std::move(list));
   }
   // Unsubscribes everything that was bound to the owner.
-  void operator-=(Owner owner) { m_list = std::make_shared<const List>(Without(&owner.Token())); }
+  void operator-=(Owner owner) {
+    m_list = std::make_shared<List>(Without(&owner.Token()));
+    m_sweptSize = m_list->size();
+  }
   void Clear() { m_list.reset(); }
 
   bool HasSubscribers() const {
@@ -52,8 +66,9 @@ class Event {
     return kept;
   }
 
-  // Never changed in place, so that raising needs no copy of its own.
-  std::shared_ptr<const List> m_list;
+  // Changed in place only while nothing else holds it, so that raising needs no copy of its own.
+  std::shared_ptr<List> m_list;
+  size_t m_sweptSize = 0;
 };
 
 }  // namespace fk
