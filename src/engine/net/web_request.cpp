@@ -70,14 +70,13 @@ class WebRequest::Pump : Lifetime {
     curl_multi_cleanup(m_multi);
   }
 
+  // It starts with the next frame's exchange.
   void Add(std::shared_ptr<WebRequest> request) {
     Transfer& transfer = *request->m_transfer;
     if (!caFile.empty()) {
       curl_easy_setopt(transfer.easy, CURLOPT_CAINFO, caFile.c_str());
       curl_easy_setopt(transfer.easy, CURLOPT_CAPATH, nullptr);
     }
-    transfer.multi = m_multi;
-    curl_multi_add_handle(m_multi, transfer.easy);
     m_open.push_back(std::move(request));
   }
 
@@ -92,7 +91,10 @@ class WebRequest::Pump : Lifetime {
     if (m_open.empty()) return;
 
     const bool isOffline = Global<Platform>().Reachability() == NetworkReachability::NotReachable;
-    if (!isOffline) Exchange();
+    if (!isOffline) {
+      StartSome();
+      Exchange();
+    }
     // Over a copy, since callbacks send and abort requests.
     for (const auto& request : std::vector(m_open)) {
       if (request->IsDone()) continue;
@@ -109,6 +111,20 @@ class WebRequest::Pump : Lifetime {
       Log::Guarded("web response", [&] { std::exchange(request->m_onDone, nullptr)(request->m_response); });
     }
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
+  }
+
+  // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
+  // starts only so many of the waiting requests, in the order they were sent.
+  void StartSome() {
+    constexpr int kMostStartsPerFrame = 1;
+    int started = 0;
+    for (const auto& request : m_open) {
+      Transfer& transfer = *request->m_transfer;
+      if (transfer.multi) continue;
+      if (started++ == kMostStartsPerFrame) break;
+      transfer.multi = m_multi;
+      curl_multi_add_handle(m_multi, transfer.easy);
+    }
   }
 
   void Exchange() {

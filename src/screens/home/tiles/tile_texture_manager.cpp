@@ -34,9 +34,18 @@ void TileTextureManager::LoadTileTexture(int zoom, int x, int y, Callback<void(T
   StartRoutine(LoadTileTextureCoroutine(tile, std::move(complete)));
 }
 
+Routine TileTextureManager::AwaitDecodingTurn() {
+  co_await Until([this] { return m_lastDecodingFrame != Time::Frame(); });
+  m_lastDecodingFrame = Time::Frame();
+}
+
 Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete) {
   TileTextureData& entry = m_tileTextureList[tile];
-  if (!entry.IsLoaded()) entry.Texture = GetTextureFromLocal(tile.FileName());
+  if (const std::optional<Bytes> stored =
+          entry.IsLoaded() ? std::nullopt : FileStorage().GetFileBytes(tile.FileName())) {
+    co_await AwaitDecodingTurn();
+    if (!entry.IsLoaded()) entry.Texture = BinaryUtility::BinaryToTexture(stored);
+  }
   if (!entry.IsLoaded()) co_await RequestTileTexture(tile);
   if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile);
   if (!entry.IsLoaded() && entry.IsCreated) co_await RequestTileTexture(tile);
@@ -49,6 +58,7 @@ Routine TileTextureManager::RequestTileTexture(TileId tile) {
   co_await Until([&] { return request->IsDone(); });
 
   const WebResponse& reply = request->Response();
+  if (reply.IsOk()) co_await AwaitDecodingTurn();
   const TexturePtr texture = reply.IsOk() ? Texture::Decode(reply.body) : nullptr;
   if (!texture) {
     Logger::Warning(reply.IsOk() ? tile.Url() + " is not a picture" : reply.error);
@@ -74,10 +84,6 @@ Routine TileTextureManager::RequestCreation(TileId tile) {
 
 void TileTextureManager::SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture) {
   if (const auto bytes = BinaryUtility::TextureToBinary(texture)) FileStorage().SaveFileBytes(fileName, *bytes);
-}
-
-TexturePtr TileTextureManager::GetTextureFromLocal(const std::string& fileName) {
-  return BinaryUtility::BinaryToTexture(FileStorage().GetFileBytes(fileName));
 }
 
 }  // namespace fk

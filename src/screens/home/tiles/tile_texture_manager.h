@@ -46,15 +46,17 @@ class TileTextureManager : public MonoSingleton<TileTextureManager> {
     bool IsCreated = false;
   };
 
+  // Decoding a tile takes a while, so a frame decodes one at most, and a screenful of them arrives over a few frames.
+  Routine AwaitDecodingTurn();
   Routine LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete);
   Routine RequestTileTexture(TileId tile);
   Routine RequestCreation(TileId tile);
   void SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture);
-  TexturePtr GetTextureFromLocal(const std::string& fileName);
 
   std::optional<LocalFileStorage> m_fileStorage;
   // Entries are never removed, so a routine may keep a reference to one.
   std::map<TileId, TileTextureData> m_tileTextureList;
+  int64_t m_lastDecodingFrame = -1;
 };
 
 }  // namespace fk
