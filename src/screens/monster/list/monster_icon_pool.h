@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/api.h"
@@ -19,24 +20,29 @@ inline MonsterModelInfoList InListOrder(MonsterModelInfoList monsters) {
 template <class Icon>
 class MonsterIconPool {
  public:
-  // `wire(icon)` runs once for each new icon, and `show(icon, monster)` for each monster.
-  void Fill(const Template& prefab, Grid& grid, const MonsterModelInfoList& monsters, auto&& wire, auto&& show) {
-    while (m_icons.size() < monsters.size()) {
+  // `wire(icon)` runs once for each new icon, and `show(icon, monster)` for each monster that has one. It makes at most
+  // `mostNew` icons; while monsters are left without one, IsShort() asks for another fill.
+  void Fill(const Template& prefab, Grid& grid, const MonsterModelInfoList& monsters, auto&& wire, auto&& show,
+            size_t mostNew = std::numeric_limits<size_t>::max()) {
+    for (size_t made = 0; m_icons.size() < monsters.size() && made < mostNew; ++made) {
       Icon& icon = *m_icons.emplace_back(prefab.Instantiate<Icon>(grid.GetNode()));
       icon.GetNode()->SetName("Icon" + std::to_string(m_icons.size() - 1));
       wire(icon);
     }
+    m_shownCount = std::min(monsters.size(), m_icons.size());
     for (size_t i = 0; i < m_icons.size(); ++i) {
-      m_icons[i]->GetNode()->SetActive(i < monsters.size());
-      if (i < monsters.size()) show(*m_icons[i], monsters[i]);
+      m_icons[i]->GetNode()->SetActive(i < m_shownCount);
+      if (i < m_shownCount) show(*m_icons[i], monsters[i]);
     }
-    m_shownCount = monsters.size();
+    m_isShort = m_shownCount < monsters.size();
     grid.Reposition();
   }
+  bool IsShort() const { return m_isShort; }
 
   void HideAll() {
     for (Icon* icon : Shown()) icon->GetNode()->SetActive(false);
     m_shownCount = 0;
+    m_isShort = false;
   }
 
   // Hidden icons keep their last monster.
@@ -60,6 +66,7 @@ class MonsterIconPool {
  private:
   std::vector<Ref<Icon>> m_icons;
   size_t m_shownCount = 0;
+  bool m_isShort = false;
 };
 
 }  // namespace fk

@@ -14,6 +14,7 @@ namespace fk {
 namespace {
 
 constexpr int kFilterOff = 0;
+constexpr size_t kMostNewIconsPerFrame = 40;
 
 bool IsOn(const Ref<UITabContents>& filter) { return filter->TabIndex() != kFilterOff; }
 
@@ -37,6 +38,11 @@ void MonsterSelectionList::OnEnable() {
 
 void MonsterSelectionList::OnDisable() { m_subscriptions.Renew(); }
 
+// A box of hundreds is made a screenful or so at a time, so that no frame makes them all.
+void MonsterSelectionList::Update() {
+  if (m_icons.IsShort()) UpdateList(false);
+}
+
 void MonsterSelectionList::Reset() {
   for (UITabContents* filter : Filters()) filter->UpdateTabContents(kFilterOff);
   m_icons.HideAll();
@@ -53,7 +59,7 @@ void MonsterSelectionList::UpdateList(bool isResetPosition) {
   const auto show = [](UIMonsterListIcon& icon, const MonsterModelInfoPtr& monster) {
     icon.SetIcon(monster, SortConfig::instance()->MonsterListSortType());
   };
-  m_icons.Fill(*m_iconPrefab, *m_iconGrid, monsters, wire, show);
+  m_icons.Fill(*m_iconPrefab, *m_iconGrid, monsters, wire, show, kMostNewIconsPerFrame);
   if (isResetPosition) m_iconScrollView->ResetPosition();
   UIUtility::SetActive(m_emptyMessage, monsters.empty());
   UpdateMonsterNum();

@@ -30,6 +30,7 @@ class MonsterSelectionList : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   MonsterModelInfoList GetDispMonsters() const;
   std::vector<UITabContents*> Filters() const;
   void UpdateMonsterNum();
