@@ -114,9 +114,15 @@ class WebRequest::Pump : Lifetime {
   }
 
   // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
-  // starts only so many of the waiting requests, in the order they were sent.
+  // starts only so many of the waiting requests, in the order they were sent, and none while a connection is still
+  // being made, so that no two handshakes fall in one frame.
   void StartSome() {
     constexpr int kMostStartsPerFrame = 1;
+    const auto isConnecting = [](const std::shared_ptr<WebRequest>& request) {
+      const Transfer& transfer = *request->m_transfer;
+      return transfer.multi && !transfer.result && Info<curl_off_t>(transfer.easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
+    };
+    if (std::ranges::any_of(m_open, isConnecting)) return;
     int started = 0;
     for (const auto& request : m_open) {
       Transfer& transfer = *request->m_transfer;
