@@ -50,6 +50,7 @@ void FrameMeter::Report(benchmark::State& state) const {
   state.counters["work_p99_ms"] = Percentile(m_work, 0.99);
   state.counters["work_max_ms"] = Percentile(m_work, 1);
   state.counters["draws_p50"] = Percentile(m_drawCalls, 0.5);
+  state.counters["draws_p99"] = Percentile(m_drawCalls, 0.99);
   state.counters["draws_max"] = Percentile(m_drawCalls, 1);
 }
 

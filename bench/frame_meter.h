@@ -20,7 +20,7 @@ class FrameMeter {
   size_t Frames() const { return m_work.size(); }
   // In milliseconds, of the frames from that one on.
   double WorstWorkSince(size_t frame) const;
-  // The work's median, 99th percentile and worst in milliseconds, and the draw calls' median and most.
+  // The work's median, 99th percentile and worst in milliseconds, and the draw calls' median, 99th percentile and most.
   void Report(benchmark::State& state) const;
 
  private:
