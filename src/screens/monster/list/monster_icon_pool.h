@@ -21,7 +21,7 @@ template <class Icon>
 class MonsterIconPool {
  public:
   // `wire(icon)` runs once for each new icon, and `show(icon, monster)` for each monster that has one. It makes at most
-  // `mostNew` icons; while monsters are left without one, IsShort() asks for another fill.
+  // `mostNew` icons; while monsters are left without one, IsShort() asks for FillRest.
   void Fill(const Template& prefab, Grid& grid, const MonsterModelInfoList& monsters, auto&& wire, auto&& show,
             size_t mostNew = std::numeric_limits<size_t>::max()) {
     for (size_t made = 0; m_icons.size() < monsters.size() && made < mostNew; ++made) {
@@ -34,15 +34,29 @@ class MonsterIconPool {
       m_icons[i]->GetNode()->SetActive(i < m_shownCount);
       if (i < m_shownCount) show(*m_icons[i], monsters[i]);
     }
-    m_isShort = m_shownCount < monsters.size();
+    m_waiting = m_shownCount < monsters.size() ? monsters : MonsterModelInfoList();
     grid.Reposition();
   }
-  bool IsShort() const { return m_isShort; }
+  // Shows up to `mostNew` more of the monsters of the last fill, leaving the icons already shown as they are.
+  void FillRest(const Template& prefab, Grid& grid, auto&& wire, auto&& show, size_t mostNew) {
+    for (size_t made = 0; m_shownCount < m_waiting.size() && made < mostNew; ++made, ++m_shownCount) {
+      if (m_shownCount == m_icons.size()) {
+        Icon& icon = *m_icons.emplace_back(prefab.Instantiate<Icon>(grid.GetNode()));
+        icon.GetNode()->SetName("Icon" + std::to_string(m_icons.size() - 1));
+        wire(icon);
+      }
+      m_icons[m_shownCount]->GetNode()->SetActive(true);
+      show(*m_icons[m_shownCount], m_waiting[m_shownCount]);
+    }
+    if (m_shownCount == m_waiting.size()) m_waiting.clear();
+    grid.Reposition();
+  }
+  bool IsShort() const { return !m_waiting.empty(); }
 
   void HideAll() {
     for (Icon* icon : Shown()) icon->GetNode()->SetActive(false);
     m_shownCount = 0;
-    m_isShort = false;
+    m_waiting.clear();
   }
 
   // Hidden icons keep their last monster.
@@ -66,7 +80,8 @@ class MonsterIconPool {
  private:
   std::vector<Ref<Icon>> m_icons;
   size_t m_shownCount = 0;
-  bool m_isShort = false;
+  // The monsters of the last fill while some of them have no icon yet.
+  MonsterModelInfoList m_waiting;
 };
 
 }  // namespace fk

@@ -40,7 +40,10 @@ void MonsterSelectionList::OnDisable() { m_subscriptions.Renew(); }
 
 // A box of hundreds is made a screenful or so at a time, so that no frame makes them all.
 void MonsterSelectionList::Update() {
-  if (m_icons.IsShort()) UpdateList(false);
+  if (!m_icons.IsShort()) return;
+  const auto wire = [this](UIMonsterListIcon& icon) { WireIcon(icon); };
+  m_icons.FillRest(*m_iconPrefab, *m_iconGrid, wire, ShowIcon, kMostNewIconsPerFrame);
+  OnUpdated();
 }
 
 void MonsterSelectionList::Reset() {
@@ -50,16 +53,19 @@ void MonsterSelectionList::Reset() {
   UpdateMonsterNum();
 }
 
+void MonsterSelectionList::WireIcon(UIMonsterListIcon& icon) {
+  icon.OnClick += Bind(this, [this](UIMonsterListIcon* tapped) { OnSelectMonster(tapped); });
+  icon.OnLongPress += [](UIMonsterListIcon* pressed) { UIMonsterStatus::Show(pressed->MonsterInfo()); };
+}
+
+void MonsterSelectionList::ShowIcon(UIMonsterListIcon& icon, const MonsterModelInfoPtr& monster) {
+  icon.SetIcon(monster, SortConfig::instance()->MonsterListSortType());
+}
+
 void MonsterSelectionList::UpdateList(bool isResetPosition) {
   const MonsterModelInfoList monsters = GetDispMonsters();
-  const auto wire = [this](UIMonsterListIcon& icon) {
-    icon.OnClick += Bind(this, [this](UIMonsterListIcon* tapped) { OnSelectMonster(tapped); });
-    icon.OnLongPress += [](UIMonsterListIcon* pressed) { UIMonsterStatus::Show(pressed->MonsterInfo()); };
-  };
-  const auto show = [](UIMonsterListIcon& icon, const MonsterModelInfoPtr& monster) {
-    icon.SetIcon(monster, SortConfig::instance()->MonsterListSortType());
-  };
-  m_icons.Fill(*m_iconPrefab, *m_iconGrid, monsters, wire, show, kMostNewIconsPerFrame);
+  const auto wire = [this](UIMonsterListIcon& icon) { WireIcon(icon); };
+  m_icons.Fill(*m_iconPrefab, *m_iconGrid, monsters, wire, ShowIcon, kMostNewIconsPerFrame);
   if (isResetPosition) m_iconScrollView->ResetPosition();
   UIUtility::SetActive(m_emptyMessage, monsters.empty());
   UpdateMonsterNum();

@@ -31,6 +31,8 @@ class MonsterSelectionList : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void WireIcon(UIMonsterListIcon& icon);
+  static void ShowIcon(UIMonsterListIcon& icon, const MonsterModelInfoPtr& monster);
   MonsterModelInfoList GetDispMonsters() const;
   std::vector<UITabContents*> Filters() const;
   void UpdateMonsterNum();
