@@ -48,5 +48,21 @@ TEST(Canvas, AShapeJoinsAnEarlierBatchOnlyPastShapesItDoesNotOverlap) {
   EXPECT_EQ(Batches({{'a', left}, {'b', left}, {'a', left}, {'a', right}, {'b', right}, {'a', right}}), "a03 b14 a25");
 }
 
+// A flash over a picture whose silhouette lies beside it is drawn from the same texture, and so in the same batch.
+TEST(Canvas, AnOverlayFromASilhouetteBesideItsPictureStaysInThePicturesBatch) {
+  const TexturePtr shared = Texture::ForPictures(4, 2);
+  const TexturePtr plain = Texture::FromPixels({1, 1, {255, 255, 255, 255}});
+  Canvas canvas;
+  canvas.state.clip = Rect::Around({}, {1000, 1000});
+  const Paint flash{.overlay = Color::White().WithAlpha(0.5f)};
+  canvas.DrawQuad(shared.get(), {0, 0, 10, 10}, {0, 1, 0.25f, 0}, flash);
+  canvas.DrawQuad(plain.get(), {0, 0, 10, 10}, Canvas::kWholeUv, flash);
+  const std::vector<Canvas::Batch>& batches = canvas.Batches();
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(batches[0].vertexCount, 8);
+  EXPECT_FLOAT_EQ(canvas.Vertices()[batches[0].firstVertex + 4].u, 0.5f);
+  EXPECT_EQ(batches[2].variant, Texture::Variant::Silhouette);
+}
+
 }  // namespace
 }  // namespace fk

@@ -10,7 +10,8 @@
 namespace fk {
 namespace {
 
-// Small pages side by side on large ones, with a gap so that a picture's edge never picks up its neighbour's.
+// Small pages side by side on large ones, with a gap so that a picture's edge never picks up its neighbour's, and their
+// silhouettes beside them for the overlays.
 class SharedPages {
  public:
   struct Place {
@@ -24,13 +25,13 @@ class SharedPages {
     }
     if (const auto found = m_placed.find(small->Name()); found != m_placed.end()) return found->second;
     const int width = small->Width() + kGap, height = small->Height() + kGap;
-    if (m_x + width > kSide) {
+    if (m_x + width > kSide / 2) {
       m_x = 0;
       m_y += std::exchange(m_rowHeight, 0);
     }
     if (m_pages.empty() || m_y + height > kSide) {
       // Its pixels are made when it is first drawn.
-      m_pages.push_back(Texture::FromPixels({kSide, kSide, {}}));
+      m_pages.push_back(Texture::ForPictures(kSide, kSide));
       m_x = m_y = m_rowHeight = 0;
     }
     m_pages.back()->WriteWhenDrawn(m_x, m_y, small);

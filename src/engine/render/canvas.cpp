@@ -124,9 +124,14 @@ void Canvas::AddQuad(Texture* texture, const Affine& transform, const Rect& rect
   const float cover = alpha * Clamp01(paint.overlay.a), rest = alpha - cover;
   AddLayer(texture, paint.grey ? Texture::Variant::Grey : Texture::Variant::Normal, transform, rect, uv,
            {paint.color.r * rest, paint.color.g * rest, paint.color.b * rest, paint.additive ? 0 : alpha});
-  if (cover > 0) {
-    AddLayer(texture, Texture::Variant::Silhouette, transform, rect, uv,
-             {paint.overlay.r * cover, paint.overlay.g * cover, paint.overlay.b * cover, 0});
+  if (cover <= 0) return;
+  const Premultiplied overlay{paint.overlay.r * cover, paint.overlay.g * cover, paint.overlay.b * cover, 0};
+  // A silhouette that lies beside the picture keeps the overlay in the picture's batch.
+  if (const float shift = texture ? texture->SilhouetteShift() : 0; shift > 0) {
+    AddLayer(texture, Texture::Variant::Normal, transform, rect, {uv.left + shift, uv.bottom, uv.right + shift, uv.top},
+             overlay);
+  } else {
+    AddLayer(texture, Texture::Variant::Silhouette, transform, rect, uv, overlay);
   }
 }
 

@@ -88,6 +88,12 @@ TexturePtr Texture::FromPixels(Pixels pixels) {
   return texture;
 }
 
+TexturePtr Texture::ForPictures(int width, int height) {
+  TexturePtr texture = FromPixels({width, height});
+  texture->m_hasSilhouettes = true;
+  return texture;
+}
+
 TexturePtr Texture::RenderTarget(int width, int height) {
   TexturePtr texture = FromPixels({width, height});
   texture->m_isTarget = true;
@@ -115,7 +121,10 @@ void Texture::WritePending() {
   if (m_pixels.bytes.empty()) m_pixels = {m_width, m_height, std::vector<uint8_t>(size_t{4} * m_width * m_height)};
   for (const auto& [x, y, picture] : std::exchange(m_pending, {})) {
     const Pixels pixels = picture->VariantPixels(Variant::Normal);
-    if (pixels.width > 0 && x + pixels.width <= m_width && y + pixels.height <= m_height) Write(x, y, pixels);
+    const int across = m_hasSilhouettes ? m_width / 2 : m_width;
+    if (pixels.width == 0 || x + pixels.width > across || y + pixels.height > m_height) continue;
+    Write(x, y, pixels);
+    if (m_hasSilhouettes) Write(x + across, y, picture->VariantPixels(Variant::Silhouette));
   }
 }
 

@@ -31,6 +31,9 @@ class Texture {
   // From a PNG or JPEG file's bytes; nothing when they are neither.
   static std::shared_ptr<Texture> Decode(std::string encoded);
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
+  // An empty texture for pictures in its left half, each with its silhouette as far to its right as that half is wide,
+  // so that a picture and its overlay are drawn from one texture.
+  static std::shared_ptr<Texture> ForPictures(int width, int height);
   // For a Camera to draw into.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
 
@@ -48,6 +51,8 @@ class Texture {
   // Puts a picture from a file into this one, made from pixels, at that place. It is decoded only when this is next
   // drawn, where the decoding of a picture always falls.
   void WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture);
+  // How far right of a picture its silhouette lies, as a share of the width; 0 when it has none beside it.
+  float SilhouetteShift() const { return m_hasSilhouettes ? 0.5f : 0; }
   // Where it came from, as "BUNDLE/NAME"; empty for one made from pixels.
   const std::string& Name() const { return m_name; }
 
@@ -65,6 +70,7 @@ class Texture {
   Pixels m_pixels;
   bool m_isTarget = false;
   bool m_isBroken = false;
+  bool m_hasSilhouettes = false;
   // For each variant, the rows written since it was last uploaded.
   struct ChangedRows {
     int first = 0, end = 0;
