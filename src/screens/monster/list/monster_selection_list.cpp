@@ -14,7 +14,7 @@ namespace fk {
 namespace {
 
 constexpr int kFilterOff = 0;
-constexpr size_t kMostNewIconsPerFrame = 40;
+constexpr size_t kMostNewIconsPerFrame = 25;
 
 bool IsOn(const Ref<UITabContents>& filter) { return filter->TabIndex() != kFilterOff; }
 
