@@ -28,7 +28,7 @@ int* Canvas::NextIndices(int count) {
 // The earliest batch of the same kind that comes after every batch that the shape overlaps. Shapes that merely touch
 // share no pixel. Only the last few batches are searched, so that a frame of many shapes stays quick.
 int Canvas::ChooseBatch(Texture* texture, Texture::Variant variant, const Rect& bounds) const {
-  constexpr int kMostBatchesSearched = 16;
+  constexpr int kMostBatchesSearched = 8;
   const auto overlaps = [&](const Rect& other) {
     return bounds.left < other.right && other.left < bounds.right && bounds.bottom < other.top &&
            other.bottom < bounds.top;
