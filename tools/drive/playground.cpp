@@ -66,6 +66,7 @@ void Playground::Watch(Log::Level level, std::string_view line) {
 
 void Playground::RunFrame() {
   Client().RunFrame();
+  ++m_framesRun;
   m_wallTime = Time::Wall();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();

@@ -59,6 +59,8 @@ class Playground {
   // Throws too when the condition has not come after that much game time.
   void RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds = kPatienceSeconds);
   void CheckScreen() const;
+  // Frames of every client so far.
+  int64_t FramesRun() const { return m_framesRun; }
 
   // Error lines that hold the text do no harm from now on.
   void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
@@ -86,6 +88,7 @@ class Playground {
   std::optional<server::LocalServer> m_server;
   std::vector<std::string> m_allowedErrors;
   std::string m_firstError;
+  int64_t m_framesRun = 0;
   std::unique_ptr<Game> m_game;
 };
 

@@ -121,6 +121,25 @@ void ExpectServer(StepCall& call) {
   }
 }
 
+// Straight into the player's balance or box, as a start for what a scenario plays.
+void GiveToPlayer(StepCall& call) {
+  const server::Reward reward{static_cast<int>(call.Number()), static_cast<int>(call.Number()),
+                              static_cast<int>(call.Number())};
+  const int level = static_cast<int>(call.NumberOr(1));
+  server::World& world = call.play.Server().GetWorld();
+  world.Transact([&] {
+    const int playerId = PlayerId(world, call.play);
+    if (reward.type != server::Reward::kMonster) {
+      if (world.Grant(playerId, reward) != server::Granted::Yes) throw Failure("that does not fit");
+      return;
+    }
+    const server::Player player = world.players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access)
+    const int room = player.monsterBox - world.monsters.Count(playerId);
+    if (reward.count > room) throw Failure(fmt::format("the box has room for {}", room));
+    for (int i = 0; i < reward.count; ++i) world.monsters.Create(playerId, reward.id, level);
+  });
+}
+
 // A request that the client has sent may still be on its way to the server.
 void ExpectRequests(StepCall& call) {
   const std::string path = call.Word();
@@ -173,6 +192,9 @@ const StepTable kServerSteps{
          }
        });
      }},
+    {"server give", "TYPE ID COUNT [LEVEL]",
+     "the player gets COUNT of an item (1) or of a monster (2) at LEVEL, if they fit; fewer coins and stones too",
+     GiveToPlayer},
     {"expect presents", "N", "so many presents wait for the player on the server",
      [](StepCall& call) {
        server::World& world = call.play.Server().GetWorld();

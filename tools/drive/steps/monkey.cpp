@@ -1,19 +1,26 @@
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <random>
 
 #include "engine/api.h"
 #include "tools/drive/finger.h"
 #include "tools/drive/screen.h"
+#include "ui/framework/windows/ui_base.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk::drive {
 namespace {
 
-// Playing at random, any screen is left well within this.
-constexpr double kLongestStaySeconds = 600;
+// Playing at random, any screen that a player can leave is left well within this.
+constexpr double kLongestStaySeconds = 300;
+// Then the back key has this long to change the screen.
+constexpr double kBackPatienceSeconds = 3;
 constexpr double kLongestFaultSeconds = 45;
+// Where a lesson has the player trace a route, which random fingers never do.
+constexpr const char* kTracingLessonScene = "FieldTutorialScene";
+constexpr const char* kLessonHand = "TouchHelperIcon";
 constexpr const char* kFaultPaths[] = {"/",      "/user",    "/home", "/monster", "/item",
                                        "/gacha", "/present", "/navi", "/release"};
 constexpr int kFaultStatuses[] = {500, 10007, 10011, 10016, 99999};
@@ -28,6 +35,7 @@ class Monkey {
   void Run(double seconds) {
     // Failed requests are logged as errors; escaped exceptions still count.
     if (m_hasFaults) m_play.AllowError("");
+    const int64_t firstFrame = m_play.FramesRun();
     while (m_seconds < seconds) {
       m_play.Client();
       const double before = Time::Real();
@@ -39,7 +47,10 @@ class Monkey {
       if (Global<Application>().isQuitting) m_play.StopClient();
     }
     m_play.Server().ClearFaults();
-    fmt::print("The monkey saw: {}\n", fmt::join(m_seen, " "));
+    std::vector<std::string> tally;
+    for (const auto& [name, times] : m_reached) tally.push_back(fmt::format("{}={}", name, times));
+    fmt::print("The monkey played {} frames with seed {}.\nIt reached {}\n", m_play.FramesRun() - firstFrame,
+               m_play.Options().seed, fmt::join(tally, " "));
   }
 
  private:
@@ -48,29 +59,40 @@ class Monkey {
   auto& OneOf(auto& items) { return items[m_random() % std::size(items)]; }
   Vec2 Within(const Rect& rect) { return Vec2(Between(rect.left, rect.right), Between(rect.bottom, rect.top)); }
 
-  // A name is the likelier the less often it has been there to choose, so that the buttons of every screen
-  // (tabs, header) do not drown those of the screen at hand, nor a long list the buttons beside it.
+  // What a touch is counted as: the button's name in its window, the numbered items of a list as one.
+  static std::string KeyOf(const Node& node) {
+    std::string_view name = node.Name();
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+    const UIBase* window = node.GetInParents<UIBase>();
+    return window ? fmt::format("{}/{}", window->GetNode()->Name(), name) : std::string(name);
+  }
+
+  // The less often a button has been touched, the likelier it is, so that the buttons of every screen (tabs,
+  // header) do not drown those of the screen at hand, and the monkey goes on to the windows that they open.
   Vec2 ChoosePlace() {
     const Rect screen = Rect::Around({}, kScreenSize);
-    std::map<std::string, std::vector<Node*>> byName;
+    std::map<std::string, std::vector<Node*>> byKey;
     for (Node* node : ActiveNodes()) {
-      if (node->Get<BoxCollider>()) byName[node->Name()].push_back(node);
-    }
-    std::vector<std::vector<Node*>*> names;
-    std::vector<double> weights;
-    for (auto& [name, nodes] : byName) {
-      names.push_back(&nodes);
-      weights.push_back(1 / std::sqrt(1.0 + m_offered[name]++));
-    }
-    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-    constexpr int kTries = 40;
-    for (int attempt = 0; attempt < kTries && !names.empty(); ++attempt) {
-      Node* node = OneOf(*names[pick(m_random)]);
+      if (!node->Get<BoxCollider>()) continue;
       const Rect rect = ScreenRect(*node).Intersection(screen);
-      if (rect.IsEmpty()) continue;
+      if (!rect.IsEmpty() && Global<Input>().Raycast(rect.Center()) == node) byKey[KeyOf(*node)].push_back(node);
+    }
+    if (byKey.empty()) return Within(screen);
+    std::vector<std::pair<const std::string*, std::vector<Node*>*>> keys;
+    std::vector<double> weights;
+    for (auto& [key, nodes] : byKey) {
+      keys.emplace_back(&key, &nodes);
+      weights.push_back(1 / std::sqrt(1.0 + m_touched[key]));
+    }
+    const auto& [key, nodes] = keys[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
+    ++m_touched[*key];
+    const Node* node = OneOf(*nodes);
+    const Rect rect = ScreenRect(*node).Intersection(screen);
+    constexpr int kTries = 10;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
       if (const Vec2 place = Within(rect); Global<Input>().Raycast(place) == node) return place;
     }
-    return Within(screen);
+    return rect.Center();
   }
 
   // Where no button is: the map and the field read such touches themselves, and a small opening in a
@@ -130,7 +152,7 @@ class Monkey {
     }
   }
 
-  void RequireProgress() {
+  static std::vector<std::string> Shown() {
     std::vector<std::string> shown{Global<World>().SceneName()};
     if (UIManager::isInit()) {
       for (const auto& [id, window] : UIManager::instance()->UICacheDic()) {
@@ -138,10 +160,32 @@ class Monkey {
         if (isShown && id != ResourceId::ConnectingWindow) shown.push_back(EnumName(id));
       }
     }
-    m_seen.insert(shown.begin(), shown.end());
+    return shown;
+  }
+
+  static bool IsTracingLesson() {
+    return Global<World>().SceneName() == kTracingLessonScene && !FindActive(kLessonHand).empty();
+  }
+
+  // A screen that no touch has changed for long must at least give way to the back key, unless a lesson asks for
+  // what only a player who follows its hand does.
+  void RequireProgress() {
+    const std::vector<std::string> shown = Shown();
+    for (const std::string& name : shown) {
+      if (std::ranges::count(m_shown, name) == 0) ++m_reached[name];
+    }
     if (std::exchange(m_shown, shown) != shown) m_shownSince = m_seconds;
-    if (m_seconds - m_shownSince > kLongestStaySeconds)
-      throw Failure(fmt::format("stuck in {}", fmt::join(shown, " ")));
+    if (m_seconds - m_shownSince <= kLongestStaySeconds) return;
+    if (IsTracingLesson()) {
+      m_shownSince = m_seconds;
+      return;
+    }
+    PressKey(Key::Back);
+    m_play.RunSeconds(kBackPatienceSeconds);
+    if (Shown() == m_shown) {
+      throw Failure(fmt::format("stuck in {}: for {:.0f} s no touch changed the screen, and back does nothing",
+                                fmt::join(m_shown, " "), kLongestStaySeconds));
+    }
   }
 
   Playground& m_play;
@@ -151,8 +195,9 @@ class Monkey {
   std::optional<double> m_faultEnd;
   std::vector<std::string> m_shown;
   double m_shownSince = 0;
-  std::set<std::string> m_seen;
-  std::map<std::string, int> m_offered;
+  // How often each window or scene came on the screen.
+  std::map<std::string, int> m_reached;
+  std::map<std::string, int> m_touched;
 };
 
 const StepTable kSteps{
