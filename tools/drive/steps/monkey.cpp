@@ -24,6 +24,8 @@ constexpr const char* kLessonHand = "TouchHelperIcon";
 constexpr const char* kFaultPaths[] = {"/",      "/user",    "/home", "/monster", "/item",
                                        "/gacha", "/present", "/navi", "/release"};
 constexpr int kFaultStatuses[] = {500, 10007, 10011, 10016, 99999};
+// What the client logs, by design, when the server fails it. Every other error line fails the run.
+constexpr const char* kFaultErrors[] = {"Failed downloading bundle", "のアセットバンドルが見つからなかった"};
 constexpr const char* kWords[] = {"Robin",          "",   " ",   "password123", "[FF0000]<fontsize:99>{0}",
                                   "あいうえお漢字", "-1", "1e99"};
 
@@ -33,9 +35,10 @@ class Monkey {
   Monkey(Playground& play, bool hasFaults) : m_play(play), m_hasFaults(hasFaults), m_random(play.Options().seed) {}
 
   void Run(double seconds) {
-    // Failed requests are logged as errors; escaped exceptions still count.
-    if (m_hasFaults) m_play.AllowError("");
     const int64_t firstFrame = m_play.FramesRun();
+    if (m_hasFaults) {
+      for (const char* error : kFaultErrors) m_play.AllowError(error);
+    }
     while (m_seconds < seconds) {
       m_play.Client();
       const double before = Time::Real();
