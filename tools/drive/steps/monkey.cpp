@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <cctype>
-#include <cmath>
 #include <random>
 
 #include "engine/api.h"
@@ -85,7 +84,7 @@ class Monkey {
     std::vector<double> weights;
     for (auto& [key, nodes] : byKey) {
       keys.emplace_back(&key, &nodes);
-      weights.push_back(1 / std::sqrt(1.0 + m_touched[key]));
+      weights.push_back(1 / (1.0 + m_touched[key]));
     }
     const auto& [key, nodes] = keys[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
     ++m_touched[*key];
@@ -111,21 +110,38 @@ class Monkey {
 
   Vec2 ChooseAnyPlace() { return Chance(0.25) ? ChooseOpenPlace() : ChoosePlace(); }
 
+  // With --log, what the monkey does goes into the log too, so that a failure can be followed.
+  void Note(std::string_view what, std::optional<Vec2> place = {}) const {
+    if (!m_play.Options().isVerbose) return;
+    const Node* hit = place ? Global<Input>().Raycast(*place) : nullptr;
+    const Vec2 pixels = place ? Vec2(place->x + kScreenSize.x / 2, kScreenSize.y / 2 - place->y) : Vec2();
+    fmt::print(stderr, "monkey at {:.2f} s: {} {}\n", m_seconds, what,
+               place ? fmt::format("{:.0f} {:.0f} on {}", pixels.x, pixels.y, hit ? hit->Path() : "nothing") : "");
+  }
+
   void Act() {
     Input& input = Global<Input>();
     if (input.Focus() && Chance(0.4)) {
-      input.Post({.type = InputEvent::Type::Text, .text = OneOf(kWords)});
+      const std::string words = OneOf(kWords);
+      Note("types " + words);
+      input.Post({.type = InputEvent::Type::Text, .text = words});
     } else if (input.Focus() && Chance(0.3)) {
       // As a player would, to try again with a shorter text.
+      Note("erases");
       for (int left = static_cast<int>(Between(1, 40)); left > 0; --left) PressKey(Key::Erase);
     } else if (Chance(0.05)) {
+      Note("goes back");
       PressKey(Key::Back);
     } else if (Chance(0.75)) {
       const Vec2 place = ChooseAnyPlace();
-      do Tap(m_play, place);
-      while (Chance(0.15));
+      do {
+        Note("taps", place);
+        Tap(m_play, place);
+      } while (Chance(0.15));
     } else {
-      FingerDown(m_play, ChooseAnyPlace());
+      const Vec2 place = ChooseAnyPlace();
+      Note("drags from", place);
+      FingerDown(m_play, place);
       if (Chance(0.3)) m_play.RunSeconds(Between(0.4, 0.9));
       while (Chance(0.7)) FingerMove(m_play, input.PointerPosition() + Within(Rect::Around({}, {400, 400})));
       FingerUp(m_play);
@@ -142,16 +158,30 @@ class Monkey {
   void VaryFaults() {
     server::LocalServer& server = m_play.Server();
     if (m_faultEnd && m_seconds > *m_faultEnd) {
+      Note("has the server work again");
       server.ClearFaults();
       m_faultEnd.reset();
     }
     if (m_faultEnd || !Chance(0.01)) return;
     m_faultEnd = m_seconds + Between(1, kLongestFaultSeconds);
     switch (m_random() % 4) {
-      case 0: return server.Refuse(OneOf(kFaultPaths), OneOf(kFaultStatuses));
-      case 1: return server.DropReply(OneOf(kFaultPaths));
-      case 2: return server.DropBattleConnections();
-      default: return server.Stall(OneOf(kFaultPaths));
+      case 0: {
+        const std::string path = OneOf(kFaultPaths);
+        const int status = OneOf(kFaultStatuses);
+        Note(fmt::format("has the server refuse {} with {}", path, status));
+        return server.Refuse(path, status);
+      }
+      case 1: {
+        const std::string path = OneOf(kFaultPaths);
+        Note("has the server drop the replies to " + path);
+        return server.DropReply(path);
+      }
+      case 2: Note("has the server break the battle connections"); return server.DropBattleConnections();
+      default: {
+        const std::string path = OneOf(kFaultPaths);
+        Note("has the server stall " + path);
+        return server.Stall(path);
+      }
     }
   }
 
