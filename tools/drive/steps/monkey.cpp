@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cmath>
 #include <random>
 
 #include "engine/api.h"
@@ -20,6 +21,11 @@ constexpr double kLongestFaultSeconds = 45;
 // Where a lesson has the player trace a route, which random fingers never do.
 constexpr const char* kTracingLessonScene = "FieldTutorialScene";
 constexpr const char* kLessonHand = "TouchHelperIcon";
+constexpr std::string_view kOpenGroundScenes[] = {"MapScene", "FieldScene", "FieldTutorialScene"};
+// Windows that stay around the screens rather than being one.
+constexpr const char* kFrames[] = {"Header", "Footer", "FieldHeader", "TutorialFilterMask"};
+// How much likelier the buttons of the window that came last are, as a player mostly answers what has just opened.
+constexpr double kAtHandWeight = 4;
 constexpr const char* kFaultPaths[] = {"/",      "/user",    "/home", "/monster", "/item",
                                        "/gacha", "/present", "/navi", "/release"};
 constexpr int kFaultStatuses[] = {500, 10007, 10011, 10016, 99999};
@@ -69,25 +75,41 @@ class Monkey {
     return window ? fmt::format("{}/{}", window->GetNode()->Name(), name) : std::string(name);
   }
 
+  static std::string WindowOf(const Node& node) {
+    for (const UIBase* window = node.GetInParents<UIBase>(); window;
+         window = window->GetNode()->Parent() ? window->GetNode()->Parent()->GetInParents<UIBase>() : nullptr) {
+      if (const std::optional<ResourceId> id = UIManager::GetCacheID(window)) return EnumName(*id);
+    }
+    return {};
+  }
+
   // The less often a button has been touched, the likelier it is, so that the buttons of every screen (tabs,
   // header) do not drown those of the screen at hand, and the monkey goes on to the windows that they open.
   Vec2 ChoosePlace() {
     const Rect screen = Rect::Around({}, kScreenSize);
     std::map<std::string, std::vector<Node*>> byKey;
+    std::set<std::string> atHand;
     for (Node* node : ActiveNodes()) {
       if (!node->Get<BoxCollider>()) continue;
       const Rect rect = ScreenRect(*node).Intersection(screen);
-      if (!rect.IsEmpty() && Global<Input>().Raycast(rect.Center()) == node) byKey[KeyOf(*node)].push_back(node);
+      if (rect.IsEmpty() || Global<Input>().Raycast(rect.Center()) != node) continue;
+      const std::string key = KeyOf(*node);
+      byKey[key].push_back(node);
+      if (!m_arrivals.empty() && WindowOf(*node) == m_arrivals.back()) atHand.insert(key);
     }
     if (byKey.empty()) return Within(screen);
     std::vector<std::pair<const std::string*, std::vector<Node*>*>> keys;
     std::vector<double> weights;
     for (auto& [key, nodes] : byKey) {
       keys.emplace_back(&key, &nodes);
-      weights.push_back(1 / (1.0 + m_touched[key]));
+      // What a button opened before: the more often the monkey has been there, the less it goes there again.
+      const auto leadsTo = m_leadsTo.find(key);
+      const double novelty = leadsTo == m_leadsTo.end() ? 1 : 1 / std::sqrt(1.0 + m_reached[leadsTo->second]);
+      weights.push_back((atHand.contains(key) ? kAtHandWeight : 1) * novelty / (1.0 + m_touched[key]));
     }
     const auto& [key, nodes] = keys[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
     ++m_touched[*key];
+    m_lastKey = *key;
     const Node* node = OneOf(*nodes);
     const Rect rect = ScreenRect(*node).Intersection(screen);
     constexpr int kTries = 10;
@@ -108,7 +130,11 @@ class Monkey {
     return Within(screen);
   }
 
-  Vec2 ChooseAnyPlace() { return Chance(0.25) ? ChooseOpenPlace() : ChoosePlace(); }
+  // The map and the field read touches where no button is; elsewhere those do little.
+  Vec2 ChooseAnyPlace() {
+    const bool readsOpenGround = std::ranges::count(kOpenGroundScenes, Global<World>().SceneName()) > 0;
+    return Chance(readsOpenGround ? 0.25 : 0.05) ? ChooseOpenPlace() : ChoosePlace();
+  }
 
   // With --log, what the monkey does goes into the log too, so that a failure can be followed.
   void Note(std::string_view what, std::optional<Vec2> place = {}) const {
@@ -129,7 +155,7 @@ class Monkey {
       // As a player would, to try again with a shorter text.
       Note("erases");
       for (int left = static_cast<int>(Between(1, 40)); left > 0; --left) PressKey(Key::Erase);
-    } else if (Chance(0.05)) {
+    } else if (Chance(0.03)) {
       Note("goes back");
       PressKey(Key::Back);
     } else if (Chance(0.75)) {
@@ -204,9 +230,15 @@ class Monkey {
   // what only a player who follows its hand does.
   void RequireProgress() {
     const std::vector<std::string> shown = Shown();
+    std::erase_if(m_arrivals, [&](const std::string& name) { return std::ranges::count(shown, name) == 0; });
     for (const std::string& name : shown) {
-      if (std::ranges::count(m_shown, name) == 0) ++m_reached[name];
+      if (std::ranges::count(m_shown, name) > 0) continue;
+      ++m_reached[name];
+      if (!m_lastKey.empty()) m_leadsTo[m_lastKey] = name;
+      const bool isWindow = &name != &shown.front() && std::ranges::count(kFrames, name) == 0;
+      if (isWindow) m_arrivals.push_back(name);
     }
+    m_lastKey.clear();
     if (std::exchange(m_shown, shown) != shown) m_shownSince = m_seconds;
     if (m_seconds - m_shownSince <= kLongestStaySeconds) return;
     if (IsTracingLesson()) {
@@ -231,6 +263,11 @@ class Monkey {
   // How often each window or scene came on the screen.
   std::map<std::string, int> m_reached;
   std::map<std::string, int> m_touched;
+  // The button touched last, and the scene or window that each button has opened.
+  std::string m_lastKey;
+  std::map<std::string, std::string> m_leadsTo;
+  // The windows on the screen, in the order in which they came.
+  std::vector<std::string> m_arrivals;
 };
 
 const StepTable kSteps{
