@@ -26,6 +26,8 @@ constexpr std::string_view kOpenGroundScenes[] = {"MapScene", "FieldScene", "Fie
 constexpr const char* kFrames[] = {"Header", "Footer", "FieldHeader", "TutorialFilterMask"};
 // How much likelier the buttons of the window that came last are, as a player mostly answers what has just opened.
 constexpr double kAtHandWeight = 4;
+// A button that led somewhere rare is likelier than one not tried yet; one that led somewhere common, less likely.
+constexpr double kNovelty = 2;
 constexpr const char* kFaultPaths[] = {"/",      "/user",    "/home", "/monster", "/item",
                                        "/gacha", "/present", "/navi", "/release"};
 constexpr int kFaultStatuses[] = {500, 10007, 10011, 10016, 99999};
@@ -106,7 +108,7 @@ class Monkey {
       keys.emplace_back(&key, &nodes);
       // What a button opened before: the more often the monkey has been there, the less it goes there again.
       const auto leadsTo = m_leadsTo.find(key);
-      const double novelty = leadsTo == m_leadsTo.end() ? 1 : 1 / std::sqrt(1.0 + m_reached[leadsTo->second]);
+      const double novelty = leadsTo == m_leadsTo.end() ? 1 : kNovelty / std::sqrt(1.0 + m_reached[leadsTo->second]);
       weights.push_back((atHand.contains(key) ? kAtHandWeight : 1) * novelty / (1.0 + m_touched[key]));
     }
     const auto& [key, nodes] = keys[std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random)];
