@@ -255,6 +255,27 @@ TEST_F(MonstersTest, ALockedMonsterThatIsCalledHomeStays) {
   EXPECT_TRUE(own->IsInteractable());
 }
 
+// A lock waits while cells are left to walk; the gauge, and whoever listens, hear of each change once.
+TEST_F(MonstersTest, ALockRunsDownOnlyOnceTheRouteIsEmpty) {
+  FieldMonsterView* own = Put({0, 0}, eRED);
+  const Panel& gauge = *own->ui->GetNode()->Find("Lock")->Get<Panel>();
+  Lifetime listening;
+  std::vector<bool> heard;
+  MonsterModel::GetModel()->OnActionTimerEnabled += Bind(&listening, [&](bool isLocked) { heard.push_back(isLocked); });
+  Play("route hold 0,0 0,2");
+  own->BeginActionLock();
+  m_play.RunSeconds(ActionTimer::LOCK_DURATION + 1);
+  EXPECT_TRUE(own->IsActionLocked());
+  EXPECT_EQ(gauge.Alpha(), 1);
+
+  Play("finger up");
+  EXPECT_THAT(own->route->cells(), IsEmpty());
+  RunUntil([&] { return !own->IsActionLocked(); });
+  m_play.RunSeconds(0.2);
+  EXPECT_EQ(gauge.Alpha(), 0);
+  EXPECT_THAT(heard, ElementsAre(true, false));
+}
+
 TEST_F(MonstersTest, ARefusedCombinedBattleFreesTheMonster) {
   FieldMonsterView* own = Put({0, 0}, eRED);
   Play("route hold 0,0 2,0 2,2 0,2 0,1");
