@@ -19,6 +19,8 @@ using Define::Effect::Prefab;
 constexpr float kPickUpCheckSeconds = 1;
 constexpr float kAcquireGlowSeconds = 2;
 constexpr float kOtherUserFadeSeconds = 0.3f;
+// Before a monster that stands on the same cell, and still behind one on the row below.
+constexpr int kInFrontOfItsCell = 1;
 
 // What differs between a box and an egg.
 struct Look {
@@ -51,7 +53,9 @@ TreasureView::State TreasureView::GetUpdatedState() const {
 void TreasureView::SetViewPanel(TreasureViewPanel* panel) { m_tViewPanel = panel; }
 
 void TreasureView::Init(const TreasureInfo& info) {
-  GetNode()->SetPosition(CellViewPanel::instance()->GetScreenPos(info.Cellid));
+  const Vec2 position = CellViewPanel::instance()->GetScreenPos(info.Cellid);
+  GetNode()->SetPosition(position);
+  GetNode()->Get<Panel>()->SetSortingOrder(DrawOrderAt(position) + kInFrontOfItsCell);
   m_info = info;
   m_state = State::None;
   m_isLoaded = m_isOpening = m_hasExpired = false;
