@@ -75,6 +75,12 @@ class MonstersTest : public FieldTest {
       return node->Parent() && node->Parent()->Name() == "LevelUpRigEffectPanel";
     });
   }
+  // How many effects are being shown in that effect panel.
+  static size_t Shown(std::string_view panel) {
+    return std::ranges::count_if(drive::ActiveNodes(), [panel](const Node* node) {
+      return node->Parent() && node->Parent()->Name() == panel && node->Get<Effect>();
+    });
+  }
   void AwaitIdle(const FieldMonsterView* view) {
     RunUntil([view] { return view->idleState->isActive(); });
   }
@@ -112,6 +118,46 @@ TEST_F(MonstersTest, AMoveCutsABattleShortAndIsStillWalked) {
   EXPECT_EQ(a->Position(), Cells().GetScreenPos(CellId(23)));
   m_play.RunSeconds(1);
   EXPECT_EQ(d->ui->hp(), 50);
+}
+
+// Skill 17 knocks out with one blow, 14 cuts damage, for itself or for the defender beside it, and 16 takes the blow.
+TEST_F(MonstersTest, ASkillThatActsChangesHowTheBlowLooks) {
+  constexpr char kSkull[] = "SkillInstantDeathEffectPanel", kBarrier[] = "SkillDamageCutEffectPanel",
+                 kFireHit[] = "Hit1ShurikenEffectPanel";
+  const struct {
+    uint32_t attackerSkill, defenderSkill, helperSkill;
+    bool isUsed;
+    bool isNumberShown;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {
+      {17, 1, 0, true, false, kSkull, kBarrier},  {17, 1, 0, false, true, kFireHit, kSkull},
+      {1, 14, 0, true, true, kBarrier, kFireHit}, {1, 14, 0, false, true, kFireHit, kBarrier},
+      {1, 1, 14, true, true, kBarrier, kFireHit}, {1, 1, 16, true, true, kFireHit, kBarrier},
+  };
+  for (const auto& [attackerSkill, defenderSkill, helperSkill, isUsed, isNumberShown, shown, notShown] : cases) {
+    SCOPED_TRACE(testing::Message() << attackerSkill << " against " << defenderSkill << " and " << helperSkill);
+    FieldMonsterView* attacker = Put({0, 7}, eBLUE, 20, attackerSkill);
+    FieldMonsterView* defender = Put({1, 7}, eGREEN, 20, defenderSkill);
+    FieldMonsterView* helper = helperSkill ? Put({1, 8}, eGREEN, 20, helperSkill) : nullptr;
+    MonsterInfo atkRecord = With(attacker, 100), defRecord = With(defender, 90);
+    atkRecord.Usedskill = isUsed && attackerSkill != 1;
+    defRecord.Usedskill = isUsed && defenderSkill != 1;
+    NormalBtlResponse battle{.Atkmonster = atkRecord, .Defmonster = defRecord, .Damagefromattacker = {10}};
+    if (helper) battle.Otherskillmonster = {With(helper, 90)};
+    Monsters().OnNormalBattleBcast({battle});
+
+    const bool isSubstituted = helperSkill == 16;
+    FieldMonsterView* target = isSubstituted ? helper : defender;
+    RunUntil([&] { return target->ui->hp() == 90; });
+    EXPECT_EQ(Shown(shown), 1);
+    EXPECT_EQ(Shown(notShown), 0);
+    EXPECT_EQ(Numbers(), isNumberShown ? std::vector{10} : std::vector<int>());
+    AwaitIdle(attacker);
+    if (isSubstituted) EXPECT_EQ(defender->info->Hp, 100);
+    for (FieldMonsterView* view : {attacker, defender, helper}) Monsters().Despawn(view);
+    m_play.RunSeconds(2.5);
+  }
 }
 
 TEST_F(MonstersTest, ACancelledBattleShowsTheDefendersLevelUpOnce) {
