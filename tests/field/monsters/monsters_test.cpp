@@ -120,6 +120,46 @@ TEST_F(MonstersTest, AMoveCutsABattleShortAndIsStillWalked) {
   EXPECT_EQ(d->ui->hp(), 50);
 }
 
+// A move over a line of allies stays short: each step is quicker the more steps lie ahead.
+TEST_F(MonstersTest, TheMoreStepsAMoveHasTheQuickerItsStepsAre) {
+  const std::vector<double> cases[] = {{0.2}, {0.1, 0.1}, {0.03, 0.03, 0.03, 0.2 / 6, 0.04, 0.05, 0.2 / 3, 0.1}};
+  for (const std::vector<double>& durations : cases) {
+    FieldMonsterView* walker = Put({6, 0}, eBLUE);
+    Move(walker, CellId(6 + kBlockColumns * durations.size()));
+    for (size_t step = 1; step <= durations.size(); ++step) {
+      const double start = Time::Now();
+      const Vec2 goal = Cells().GetScreenPos(Vec2(6, step));
+      RunUntil([&] { return glm::distance(walker->Position(), goal) < 0.01f; });
+      EXPECT_NEAR(Time::Now() - start, durations[step - 1], Clock::kVirtualFrameSeconds + 1e-4)
+          << step << " of " << durations.size();
+    }
+    // The end of a route locks any monster, not only the player's own.
+    AwaitIdle(walker);
+    EXPECT_TRUE(walker->IsActionLocked());
+    Monsters().Despawn(walker);
+  }
+}
+
+// Every screen shows the allies passed over, but only the walker's owner counts the chain.
+TEST_F(MonstersTest, OnlyTheOwnerCountsTheChainOfAWalk) {
+  for (const eInfluenceType influence : {eRED, eBLUE}) {
+    FieldMonsterView* walker = Put({0, 6}, influence);
+    FieldMonsterView* ally = Put({1, 6}, influence);
+    Move(walker, 44);
+    RunUntil([&] { return walker->Position() == ally->Position(); });
+
+    SCOPED_TRACE(influence == eRED ? "the player's" : "another's");
+    const size_t chains = influence == eRED ? 1 : 0;
+    EXPECT_EQ(Shown("ChainEffectPanel"), chains);
+    EXPECT_EQ(walker->route->chainCnt(), chains);
+    EXPECT_EQ(Shown("ChainAura1EffectPanel"), 1);
+    EXPECT_GT(ally->rigModel->GetNode()->Scale().x, 1);
+    AwaitIdle(walker);
+    for (FieldMonsterView* view : {walker, ally}) Monsters().Despawn(view);
+    m_play.RunSeconds(2);
+  }
+}
+
 // Skill 17 knocks out with one blow, 14 cuts damage, for itself or for the defender beside it, and 16 takes the blow.
 TEST_F(MonstersTest, ASkillThatActsChangesHowTheBlowLooks) {
   constexpr char kSkull[] = "SkillInstantDeathEffectPanel", kBarrier[] = "SkillDamageCutEffectPanel",
