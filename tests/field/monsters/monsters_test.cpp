@@ -301,6 +301,19 @@ TEST_F(MonstersTest, ACombinedBattleFindsItsMonstersByIdAndTakesTheCells) {
   EXPECT_TRUE(d->IsDead_State());
 }
 
+// An enemy that this client does not show still counts: it survived, so the battle is lost and its cell stays.
+TEST_F(MonstersTest, ACombinedBattleThatLeavesAnEnemyTakesNoCell) {
+  const eInfluenceType before = Cells().GetCell(CellId(31))->influenceId();
+  MonsterInfo unseen = With(d, 50);
+  unseen.Monsterid = 1;
+  Surround({With(a, 100)}, {With(d, 0), unseen}, {120, 80});
+  AwaitIdle(a);
+  EXPECT_THAT(Numbers(), UnorderedElementsAre(120, 80));
+  EXPECT_TRUE(d->IsDead_State());
+  EXPECT_EQ(Cells().GetCell(CellId(31))->influenceId(), before);
+  EXPECT_THAT(Monsters().groupBattles, IsEmpty());
+}
+
 TEST_F(MonstersTest, AnAttackThatFollowsACancelledOneLands) {
   Surround({With(a, 100)}, {With(d, 70)}, {30});
   Fight(With(a, 99), With(d, 50), {20}, {1});
