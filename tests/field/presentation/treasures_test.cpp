@@ -84,6 +84,24 @@ TEST_F(TreasureTest, AReusedViewKnowsNothingOfItsLastTreasure) {
   Play("expect count eff_presage_01 0");
 }
 
+// A wild monster never picks a treasure up; a player's does.
+TEST_F(TreasureTest, OnlyAPlayersMonsterPicksATreasureUp) {
+  Add(21, eEGG);
+  Play("wait node Egg_0_3/Model");
+  TreasureView* egg = Views().at(0);
+  const std::pair<eInfluenceType, TreasureView::State> cases[] = {
+      {eInfluenceType::eBLACK, Active}, {eInfluenceType{}, Active}, {eInfluenceType::eGREEN, InActive}};
+  for (const auto& [influence, state] : cases) {
+    RunUntil([&] { return egg->state() == Active; });
+    Panel().RequestPickupInCell(21, influence);
+    EXPECT_EQ(egg->state(), state) << static_cast<int>(influence);
+  }
+
+  // One whose life is over before the room is entered goes at once.
+  Panel().OnJoinRoom({.Treasures = {{30, 0, 30, BattleServerMgr::Now() - 200, 100, 0, eEGG}}});
+  EXPECT_THAT(Views(), testing::IsEmpty());
+}
+
 // It hides a monster that stands on it while it opens, but not the head of one on the row below.
 TEST_F(TreasureTest, IsDrawnAmongTheMonsters) {
   Add(10, eTREASURE);
