@@ -2,7 +2,6 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/bundles/asset_bundle_manager.h"
-#include "app/core/logger.h"
 #include "battle/client/battle_server_mgr.h"
 #include "engine/api.h"
 #include "field/board/cell_view_panel.h"
@@ -78,7 +77,7 @@ void TreasureView::Update() {
 }
 
 void TreasureView::OnStateChanged(State prev, State next) {
-  Logger::Debug(EnumName(prev) + " " + EnumName(next));
+  Log::Info(EnumName(prev) + " " + EnumName(next));
   ReturnAllPresageEffects();
   switch (next) {
     case State::PresageFirst: return ShowPresage(Prefab::BEFORE_TREASURE1);
@@ -117,9 +116,9 @@ void TreasureView::LoadModel() {
 }
 
 void TreasureView::FinishLoadingModel(SkeletonDataPtr data) {
-  Logger::Debug("trying to load");
+  Log::Info("trying to load");
   if (!data) return;
-  Logger::Debug("loaded");
+  Log::Info("loaded");
   rigModel->Init(std::move(data));
   m_isLoaded = true;
 }
