@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,10 @@ struct PlaygroundOptions {
   double wallTime = 1780315200;
   // With this, there is no server of its own: the client is a guest of the one that wrote the file.
   std::filesystem::path hostSettingsFile;
+  // Another device folder than one of its own.
+  std::filesystem::path deviceDir;
+  // The process ends at once after this frame of its client, as if the system had killed it.
+  int64_t killAtFrame = 0;
 };
 
 // A fresh local server and the real client, in one process and on one virtual clock.
@@ -42,7 +47,8 @@ class Playground {
   ~Playground();
 
   const PlaygroundOptions& Options() const { return m_options; }
-  const std::filesystem::path& Folder() const { return m_folder.Path(); }
+  // Throws Failure for a guest on another's device, which has no folder of its own.
+  const std::filesystem::path& Folder() const;
   bool IsGuest() const { return !m_server; }
   // Throws Failure for a guest.
   server::LocalServer& Server();
@@ -70,18 +76,23 @@ class Playground {
   std::string userCode;
   // What a player has written down, to type it on another device.
   std::string notedText;
+  // What "note counts" and "note server" saw, to compare with later.
+  std::optional<std::map<std::string, int>> notedCounts, notedFigures;
   // Every line that the client has logged.
   Event<std::string_view> onLog;
   // After each frame that took time.
   Event<> onTimePassed;
   // The other player, if there is one.
   std::unique_ptr<Peer> peer;
+  // How many clients steps have killed, so that each draws its own moment, and the last account before the latest.
+  int kills = 0;
+  int lastPlayerBeforeKill = 0;
 
  private:
   void Watch(Log::Level level, std::string_view line);
 
   PlaygroundOptions m_options;
-  TempFolder m_folder;
+  std::optional<TempFolder> m_folder;
   std::atomic<double> m_wallTime;
   std::optional<server::LocalServer> m_server;
   std::vector<std::string> m_allowedErrors;
