@@ -12,7 +12,8 @@ namespace {
 std::map<std::string, int> LiveCounts() {
   return {{"nodes", Node::LiveCount()},
           {"textures", Texture::LiveCount()},
-          {"sockets", WebRequest::OpenSockets() + static_cast<int>(reclink_open_count())}};
+          {"web sockets", WebRequest::OpenSockets()},
+          {"battle sockets", static_cast<int>(reclink_open_count())}};
 }
 
 std::string Describe(const std::map<std::string, int>& counts) {

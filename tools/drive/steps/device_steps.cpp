@@ -110,7 +110,8 @@ std::optional<int> FirstNumber(const std::string& text) {
 int Figure(server::World& world, const Playground& play, const std::string& what) {
   return world.Transact([&] {
     const int playerId = PlayerId(world, play);
-    const server::Player player = world.players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access)
+    const server::Player player =
+        world.players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access): found
     if (what == "stones") return player.stones;
     if (what == "coins") return player.coins;
     if (what == "monsters") return world.monsters.Count(playerId);
@@ -175,6 +176,7 @@ void ExpectChange(StepCall& call) {
                               DescribeChange(*call.play.notedFigures, now),
                               DescribeChange(*call.play.notedFigures, wanted)));
   }
+  fmt::print("The server has changed {}\n", DescribeChange(*call.play.notedFigures, now));
 }
 
 // A request that the client has sent may still be on its way to the server.
