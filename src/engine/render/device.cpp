@@ -1,7 +1,7 @@
 #include "engine/render/device.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/core/log.h"
 
@@ -202,12 +202,16 @@ Pixels Device::Capture(std::span<const RenderPass* const> passes) {
   return pixels;
 }
 
+// Compressed for speed, in a quarter of the time for a sixth more bytes: a scenario takes many screenshots.
 void Device::SavePng(const Pixels& pixels, const std::filesystem::path& file) {
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.bytes.data()), pixels.width, pixels.height, 32,
-                                         4 * pixels.width, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("Cannot write " + file.string());
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(pixels.width),
+                .height = static_cast<png_uint_32>(pixels.height),
+                .format = PNG_FORMAT_RGBA,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.bytes.data(), 0, nullptr)) {
+    throw std::runtime_error("Cannot write " + file.string() + " (" + png.message + ")");
+  }
 }
 
 }  // namespace fk
