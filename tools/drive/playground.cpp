@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/api.h"
+#include "engine/render/device.h"
 #include "model/storage/local_data_model.h"
 #include "tools/drive/peer.h"
 #include "tools/drive/screen.h"
@@ -62,7 +63,13 @@ Engine& Playground::Client() {
 
 void Playground::StopClient() {
   m_game.reset();
+  for (std::future<void>& screenshot : std::exchange(m_screenshots, {})) screenshot.get();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+}
+
+void Playground::SaveScreenshot(const std::filesystem::path& file) {
+  m_screenshots.push_back(
+      std::async(std::launch::async, [pixels = Client().Capture(), file] { Device::SavePng(pixels, file); }));
 }
 
 void Playground::Watch(Log::Level level, std::string_view line) {

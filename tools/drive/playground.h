@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -56,8 +57,10 @@ class Playground {
   // Starts the client if it is not running.
   Engine& Client();
   bool IsClientRunning() const { return m_game != nullptr; }
-  // What it has stored stays, for its next start.
+  // What it has stored stays, for its next start. Throws too when a screenshot could not be written.
   void StopClient();
+  // Writes what the client shows to a PNG file, which is complete once the client has stopped.
+  void SaveScreenshot(const std::filesystem::path& file);
 
   // Each throws Failure after an error that was not allowed, an escaped exception, or a missing text on the screen.
   void RunFrame();
@@ -98,6 +101,8 @@ class Playground {
   std::vector<std::string> m_allowedErrors;
   std::string m_firstError;
   std::unique_ptr<Game> m_game;
+  // Being compressed on threads of their own: that takes longer than drawing, and the game need not wait for it.
+  std::vector<std::future<void>> m_screenshots;
 };
 
 }  // namespace fk::drive
