@@ -31,12 +31,14 @@ class Canvas {
     float x, y;
     uint8_t r, g, b, a;
     float u, v;
+    bool operator==(const Vertex&) const = default;
   };
   struct Batch {
     Texture* texture;
     Texture::Variant variant;
     Rect clip;
     int firstVertex, vertexCount, firstIndex, indexCount;
+    bool operator==(const Batch&) const = default;
   };
 
   // The whole of a texture.
