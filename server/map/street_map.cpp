@@ -3,12 +3,15 @@
 #include "server/map/street_map.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "server/state/scramble.h"
 
@@ -270,20 +273,37 @@ class Painter {
 
 }  // namespace
 
+// Written for speed, as a tile is drawn afresh for each request: cairo's own writer takes four times as long.
 std::string DrawTile(Tile tile) {
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kTilePixels, kTilePixels), cairo_surface_destroy);
   Painter(surface.get(), tile).Paint();
+  cairo_surface_flush(surface.get());
 
-  std::string png;
-  const auto append = [](void* out, const unsigned char* bytes, unsigned size) {
-    static_cast<std::string*>(out)->append(bytes, bytes + size);
-    return CAIRO_STATUS_SUCCESS;
-  };
-  if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("Cannot draw a map tile");
+  // Cairo keeps a pixel as one native word, 0xXXRRGGBB.
+  const unsigned char* rows = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  std::vector<uint8_t> rgb;
+  rgb.reserve(size_t{3} * kTilePixels * kTilePixels);
+  for (int y = 0; y < kTilePixels; ++y) {
+    for (int x = 0; x < kTilePixels; ++x) {
+      uint32_t pixel = 0;
+      std::memcpy(&pixel, rows + ptrdiff_t{y} * stride + ptrdiff_t{4} * x, sizeof pixel);
+      rgb.insert(rgb.end(), {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)});
+    }
   }
-  return png;
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = kTilePixels,
+                .height = kTilePixels,
+                .format = PNG_FORMAT_RGB,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    throw std::runtime_error(std::string("Cannot draw a map tile: ") + png.message);
+  }
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace fk::server

@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 // While a virtual clock waits for a socket, frames need not come as fast as they can.
 constexpr auto kHeldFramePause = 500us;
 constexpr auto kMinimizedPause = 50ms;
+// For a frame rate that vertical sync alone keeps.
+constexpr int kStillFrameRate = 60;
 
 }  // namespace
 
@@ -75,16 +77,17 @@ void Engine::SetPaused(bool paused) {
 
 std::span<const RenderPass* const> Engine::BuildFrame() { return m_builder.Build(*Global<World>().Root()); }
 
-// The frame rate is kept by sleeping too, since a driver may ignore vertical sync or a display be faster.
+// The frame rate is kept by sleeping too, since a driver may ignore vertical sync or a display be faster. A still
+// frame is not drawn again, and so does not wait for vertical sync: it waits as long as a synced frame would.
 void Engine::Present() {
   const Application& application = Global<Application>();
   const bool verticalSync = application.verticalSyncCount > 0;
   if (std::exchange(m_verticalSync, verticalSync) != verticalSync) m_device->SetVerticalSync(verticalSync);
-  m_device->Draw(BuildFrame());
-  m_device->Present();
-  if (application.targetFrameRate <= 0) return;
+  const bool isDrawn = m_device->Show(BuildFrame());
+  const int frameRate = application.targetFrameRate > 0 || isDrawn ? application.targetFrameRate : kStillFrameRate;
+  if (frameRate <= 0) return;
   const auto now = std::chrono::steady_clock::now();
-  m_nextPresent = std::max(now, m_nextPresent + std::chrono::nanoseconds(1s) / application.targetFrameRate);
+  m_nextPresent = std::max(now, m_nextPresent + std::chrono::nanoseconds(1s) / frameRate);
   std::this_thread::sleep_until(m_nextPresent);
 }
 

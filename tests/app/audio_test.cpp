@@ -1,4 +1,5 @@
 #include "app/audio/audio_manager.h"
+#include "app/core/logger.h"
 #include "tests/app/app_test.h"
 
 namespace fk {
@@ -52,6 +53,28 @@ TEST_F(AudioTest, AHandleActsOnlyOnItsOwnPlaying) {
   AudioManager::Stop(looping);
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_EQ(Sources().size(), 1u) << "one instance served them all";
+}
+
+using AudioWithoutManifestTest = AppTest;
+
+// The window that offers to fetch the manifest again opens with a sound, which has no bundle to come from yet.
+TEST_F(AudioWithoutManifestTest, ASoundIsSkippedUntilTheManifestHasCome) {
+  Logger::Init(true);
+  m_server.Refuse(kBundlePath, 500);
+  AssetBundleManager::Init();
+  AssetBundleManager::DownloadManifest(Platform::kName);
+  FinishLoading();
+  ASSERT_FALSE(AssetBundleManager::AssetBundleManifestObject());
+  const SoundHandle skipped = AudioManager::Play(Sound::OpenWindow);
+  RunFrames();
+  EXPECT_FALSE(skipped);
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  m_server.ClearFaults();
+  FetchManifest();
+  AudioManager::Play(Sound::OpenWindow);
+  FinishLoading();
+  EXPECT_THAT(Heard(), ElementsAre(Pair("se201", 1)));
 }
 
 }  // namespace

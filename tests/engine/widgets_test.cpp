@@ -1,4 +1,7 @@
+#include "engine/platform/files.h"
+#include "engine/render/device.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace fk {
 namespace {
@@ -118,6 +121,19 @@ TEST_F(WidgetsTest, ACameraKeepsTranslucentColoursClean) {
   const Pixels screen = m_engine.Capture();
   EXPECT_THAT(ColorAt(screen, 320, 520), testing::ElementsAre(255, 127, 127));
   EXPECT_THAT(ColorAt(screen, 320, 620), testing::ElementsAre(255, 255, 255));
+}
+
+// A picture that a screenshot wrote reads back the same, with its alpha multiplied in as it is drawn.
+TEST_F(WidgetsTest, AWrittenPictureReadsBackAndDrawsPremultiplied) {
+  const TempFolder folder;
+  Pixels picture{8, 8, {}};
+  for (int pixel = 0; pixel < picture.width * picture.height; ++pixel)
+    picture.bytes.insert(picture.bytes.end(), {200, 100, 50, 128});
+  Device::SavePng(picture, folder.Path() / "picture.png");
+  const TexturePtr texture = Texture::Decode(ReadWholeFile(folder.Path() / "picture.png").value_or(""));
+  ASSERT_TRUE(texture);
+  Make(R"(<TextureView name="View" size="200"/>)")->Get<TextureView>()->SetTexture(texture);
+  EXPECT_THAT(ColorAt(m_engine.Capture(), 320, 568), testing::ElementsAre(100, 50, 25));
 }
 
 }  // namespace

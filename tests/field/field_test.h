@@ -42,7 +42,7 @@ class FieldTest : public GameTest {
   }
 
   // A monster that the server does not know: the player's own if it is red.
-  FieldMonsterView* Put(Vec2 cell, eInfluenceType influence, uint32_t ap = 20) {
+  FieldMonsterView* Put(Vec2 cell, eInfluenceType influence, uint32_t ap = 20, uint32_t skillId = 1) {
     const uint32_t userId = influence == eInfluenceType::eRED ? SelfId() : kStranger;
     FieldMonsterView* view = Monsters().Spawn({.Userid = userId,
                                                .Monsterid = ++m_lastMonsterId,
@@ -53,7 +53,7 @@ class FieldTest : public GameTest {
                                                .Hp = 100,
                                                .Maxhp = 100,
                                                .Ap = ap,
-                                               .Skillid = 1});
+                                               .Skillid = skillId});
     RunUntil([&] { return view->IsInteractable(); });
     return view;
   }

@@ -37,6 +37,10 @@ TEST_F(IconsTest, AnIconShowsItsLatestPictureOrNone) {
   Play("wait node IconPicture\nwait 1");
   EXPECT_EQ(icon->IconSprite()->Data()->name, "mon_1100011");
   EXPECT_EQ(icon->GetNode()->Find("IconBack")->Get<Sprite>()->SpriteName(), "bg_monster_1");
+  // A pooled icon given another monster of the same atlas shows it in the same frame, never the one before.
+  icon->SetIcon(Species(kOtherSpecies));
+  EXPECT_EQ(icon->IconSprite()->Data()->name, "mon_1200011");
+  Play("expect count IconPicture 1");
 
   icon->IconData()->AssetName = "NoSuchAtlas";
   icon->SetIcon();

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
   // How a scenario starts its other player.
   app.add_option("--guest-of", options.hostSettingsFile)->group("");
   app.add_option("--wall-time", options.wallTime)->group("");
+  // How a scenario starts a client that it kills.
+  app.add_option("--device", options.deviceDir)->group("");
+  app.add_option("--kill-at-frame", options.killAtFrame)->group("");
   app.footer(
       "Steps, one a line. X Y are pixels from the top left of 640 by 1136. In a PATH such as Header/Coins each name\n"
       "lies anywhere below the one before; Name#2 is the second of that name, and \"=Words\" a label that reads so.\n" +

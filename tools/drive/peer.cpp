@@ -37,15 +37,16 @@ pid_t Spawn(std::vector<std::string> words, int socket) {
 
 }  // namespace
 
-Peer::Peer(Playground& host, const std::string& userCode) : m_play(host) {
+Peer::Peer(Playground& host, const std::string& userCode, std::vector<std::string> arguments) : m_play(host) {
   int sockets[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, sockets) != 0) throw Failure("no socket for the other player");
   const PlaygroundOptions& options = host.Options();
   m_socket = sockets[0];
-  m_guest = Spawn({std::filesystem::read_symlink("/proc/self/exe").replace_filename("fieldkin-drive"), "--guest-of",
-                   host.Server().ClientSettingsFile(), "--wall-time", fmt::to_string(host.WallTime()), "--out",
-                   options.outDir, "--seed", fmt::to_string(options.seed + 1)},
-                  sockets[1]);
+  arguments.insert(arguments.begin(),
+                   {std::filesystem::read_symlink("/proc/self/exe").replace_filename("fieldkin-drive"), "--guest-of",
+                    host.Server().ClientSettingsFile(), "--wall-time", fmt::to_string(host.WallTime()), "--out",
+                    options.outDir, "--seed", fmt::to_string(options.seed + 1)});
+  m_guest = Spawn(std::move(arguments), sockets[1]);
   close(sockets[1]);
   try {
     Ask("account " + userCode);
@@ -66,16 +67,21 @@ void Peer::KeepInStep() {
   });
 }
 
-bool Peer::HangUp() {
+int Peer::HangUp() {
   End();
   if (m_socket >= 0) close(std::exchange(m_socket, -1));
   int status = 0;
   if (m_guest != 0) waitpid(std::exchange(m_guest, 0), &status, 0);
-  return status == 0;
+  return status;
 }
 
 void Peer::Dismiss() {
-  if (!HangUp()) throw Failure("the other player did not end cleanly");
+  if (HangUp() != 0) throw Failure("the other player did not end cleanly");
+}
+
+bool Peer::WasKilled() {
+  const int status = HangUp();
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 void Peer::Serve() {
@@ -114,6 +120,7 @@ std::string Peer::CarryOut(const std::string& verb, const std::string& rest) {
   } else if (verb == "step") {
     const auto [file, step] = std::pair(rest.substr(0, rest.find('\n')), rest.substr(rest.find('\n') + 1));
     PlayText(m_play, step, file);
+    if (m_play.IsClientRunning()) return fmt::to_string(Time::Frame());
   } else if (verb == "frame" && m_play.IsClientRunning()) {
     m_isFollowing = true;
     m_play.RunSeconds(Clock::kVirtualFrameSeconds);

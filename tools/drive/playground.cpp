@@ -1,8 +1,11 @@
 #include "tools/drive/playground.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/api.h"
+#include "engine/render/device.h"
 #include "model/storage/local_data_model.h"
 #include "tools/drive/peer.h"
 #include "tools/drive/screen.h"
@@ -18,6 +21,8 @@ constexpr std::chrono::seconds kLongestHold(120);
 
 Playground::Playground(PlaygroundOptions options) : m_options(std::move(options)), m_wallTime(m_options.wallTime) {
   std::signal(SIGPIPE, SIG_IGN);
+  // A killed process would leave it behind.
+  if (m_options.hostSettingsFile.empty() || m_options.deviceDir.empty()) m_folder.emplace();
   if (m_options.hostSettingsFile.empty()) {
     m_server.emplace(server::ServerOptions{.dataDir = Folder() / "server",
                                            .seed = m_options.seed,
@@ -25,13 +30,18 @@ Playground::Playground(PlaygroundOptions options) : m_options(std::move(options)
                                            .utcOffset = 0});
   }
   nextStart.settingsFile = m_server ? m_server->ClientSettingsFile() : m_options.hostSettingsFile;
-  nextStart.dataDir = Folder() / "device";
+  nextStart.dataDir = m_options.deviceDir.empty() ? Folder() / "device" : m_options.deviceDir;
   nextStart.enablesLogger = true;
   nextStart.engine = {.hasWindow = m_options.isVisible, .title = "Fieldkin (driven)"};
 }
 
 // A guest leaves while the server is still there.
 Playground::~Playground() { peer.reset(); }
+
+const std::filesystem::path& Playground::Folder() const {
+  if (!m_folder) throw Failure("a guest on another's device has no folder");
+  return m_folder->Path();
+}
 
 server::LocalServer& Playground::Server() {
   if (!m_server) throw Failure("only the first player has the server");
@@ -53,7 +63,13 @@ Engine& Playground::Client() {
 
 void Playground::StopClient() {
   m_game.reset();
+  for (std::future<void>& screenshot : std::exchange(m_screenshots, {})) screenshot.get();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+}
+
+void Playground::SaveScreenshot(const std::filesystem::path& file) {
+  m_screenshots.push_back(
+      std::async(std::launch::async, [pixels = Client().Capture(), file] { Device::SavePng(pixels, file); }));
 }
 
 void Playground::Watch(Log::Level level, std::string_view line) {
@@ -70,6 +86,8 @@ void Playground::RunFrame() {
   } else {
     Client().RunFrame();
   }
+  ++m_framesRun;
+  if (m_options.killAtFrame > 0 && Time::Frame() >= m_options.killAtFrame) ::kill(::getpid(), SIGKILL);
   m_wallTime = Time::Wall();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,6 +33,10 @@ struct PlaygroundOptions {
   double wallTime = 1780315200;
   // With this, there is no server of its own: the client is a guest of the one that wrote the file.
   std::filesystem::path hostSettingsFile;
+  // Another device folder than one of its own.
+  std::filesystem::path deviceDir;
+  // The process ends at once after this frame of its client, as if the system had killed it.
+  int64_t killAtFrame = 0;
 };
 
 // A fresh local server and the real client, in one process and on one virtual clock.
@@ -42,7 +48,8 @@ class Playground {
   ~Playground();
 
   const PlaygroundOptions& Options() const { return m_options; }
-  const std::filesystem::path& Folder() const { return m_folder.Path(); }
+  // Throws Failure for a guest on another's device, which has no folder of its own.
+  const std::filesystem::path& Folder() const;
   bool IsGuest() const { return !m_server; }
   // Throws Failure for a guest.
   server::LocalServer& Server();
@@ -50,8 +57,10 @@ class Playground {
   // Starts the client if it is not running.
   Engine& Client();
   bool IsClientRunning() const { return m_game != nullptr; }
-  // What it has stored stays, for its next start.
+  // What it has stored stays, for its next start. Throws too when a screenshot could not be written.
   void StopClient();
+  // Writes what the client shows to a PNG file, which is complete once the client has stopped.
+  void SaveScreenshot(const std::filesystem::path& file);
 
   // Each throws Failure after an error that was not allowed, an escaped exception, or a missing text on the screen.
   void RunFrame();
@@ -59,6 +68,8 @@ class Playground {
   // Throws too when the condition has not come after that much game time.
   void RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds = kPatienceSeconds);
   void CheckScreen() const;
+  // Frames of every client so far.
+  int64_t FramesRun() const { return m_framesRun; }
 
   // Error lines that hold the text do no harm from now on.
   void AllowError(std::string text) { m_allowedErrors.push_back(std::move(text)); }
@@ -70,6 +81,8 @@ class Playground {
   std::string userCode;
   // What a player has written down, to type it on another device.
   std::string notedText;
+  // What "note counts" and "note server" saw, to compare with later.
+  std::optional<std::map<std::string, int>> notedCounts, notedFigures;
   // Every line that the client has logged.
   Event<std::string_view> onLog;
   // After each frame that took time.
@@ -78,17 +91,23 @@ class Playground {
   std::function<void(Engine&)> frameRunner;
   // The other player, if there is one.
   std::unique_ptr<Peer> peer;
+  // How many clients steps have killed, so that each draws its own moment, and the last account before the latest.
+  int kills = 0;
+  int lastPlayerBeforeKill = 0;
 
  private:
   void Watch(Log::Level level, std::string_view line);
 
   PlaygroundOptions m_options;
-  TempFolder m_folder;
+  std::optional<TempFolder> m_folder;
   std::atomic<double> m_wallTime;
   std::optional<server::LocalServer> m_server;
   std::vector<std::string> m_allowedErrors;
   std::string m_firstError;
+  int64_t m_framesRun = 0;
   std::unique_ptr<Game> m_game;
+  // Being compressed on threads of their own: that takes longer than drawing, and the game need not wait for it.
+  std::vector<std::future<void>> m_screenshots;
 };
 
 }  // namespace fk::drive

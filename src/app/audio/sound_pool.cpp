@@ -20,6 +20,8 @@ void SoundPool::Load(Define::Sound snd, Callback<void(AudioClipPtr)> onLoad, Act
     return onError();
   }
   if (AudioClipPtr clip = GetClip(snd)) return onLoad(std::move(clip));
+  // Before the manifest has come there is no bundle to load from, as for the window that offers to fetch it again.
+  if (!AssetBundleManager::AssetBundleManifestObject()) return onError();
 
   const int id = static_cast<int>(snd);
   const std::string kind = id < kFirstJingle ? "bgm" : id < kFirstEffect ? "jingle" : "se";

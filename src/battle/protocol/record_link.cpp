@@ -269,4 +269,6 @@ void reclink_close(RecordLinkHandle handle) {
   }
 }
 
+size_t reclink_open_count() { return g_link ? g_link->connections.size() : 0; }
+
 }  // namespace fk

@@ -64,5 +64,7 @@ bool reclink_key_exchange(RecordLinkHandle handle, RecordLinkCallback onDone);
 bool reclink_write_record(RecordLinkHandle handle, RecordLinkRecordOption options, uint16_t payloadType,
                           std::string_view payload);
 void reclink_close(RecordLinkHandle handle);
+// The handles that are not closed yet, each with its socket.
+size_t reclink_open_count();
 
 }  // namespace fk

@@ -1,6 +1,8 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -14,6 +16,19 @@ constexpr size_t kLargestBody = 128 << 20;
 constexpr double kLongestSilenceSeconds = 30;
 constexpr long kMostRedirects = 5;
 constexpr long kConnectionsPerHost = 6;
+
+int openSockets = 0;
+
+curl_socket_t OpenSocket(void* /*unused*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  if (socket != CURL_SOCKET_BAD) ++openSockets;
+  return socket;
+}
+
+int CloseSocket(void* /*unused*/, curl_socket_t socket) {
+  --openSockets;
+  return ::close(socket);
+}
 
 size_t AppendToBody(char* bytes, size_t /*one*/, size_t count, void* target) {
   auto& body = *static_cast<std::string*>(target);
@@ -167,6 +182,8 @@ std::string WebRequest::Escape(std::string_view text) {
   return escaped ? escaped.get() : "";
 }
 
+int WebRequest::OpenSockets() { return openSockets; }
+
 WebRequest::WebRequest(Options options, OnDone onDone)
     : m_options(std::move(options)), m_onDone(std::move(onDone)), m_transfer(std::make_unique<Transfer>()) {
   m_response.url = m_options.url;
@@ -177,6 +194,8 @@ WebRequest::WebRequest(Options options, OnDone onDone)
   set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
   set(CURLOPT_PRIVATE, m_transfer.get());
   set(CURLOPT_ERRORBUFFER, m_transfer->errorText);
+  set(CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  set(CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
   set(CURLOPT_WRITEFUNCTION, AppendToBody);
   set(CURLOPT_WRITEDATA, &m_response.body);
   if (m_options.body) {

@@ -50,6 +50,8 @@ class WebRequest {
   static void TrustOnly(std::filesystem::path caFile);
   // Percent-encodes a value for an address.
   static std::string Escape(std::string_view text);
+  // The connections of all requests that are open, in use or kept for the next request to the same host.
+  static int OpenSockets();
 
   ~WebRequest();
 

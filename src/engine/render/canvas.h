@@ -33,6 +33,7 @@ class Canvas {
     float x, y;
     uint8_t r, g, b, a;
     float u, v;
+    bool operator==(const Vertex&) const = default;
   };
   struct Batch {
     Texture* texture;
@@ -41,6 +42,7 @@ class Canvas {
     int firstVertex, vertexCount, firstIndex, indexCount;
     // Of all its shapes, in pixels.
     Rect bounds;
+    bool operator==(const Batch&) const = default;
   };
 
   // The whole of a texture.

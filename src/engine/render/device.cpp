@@ -1,7 +1,7 @@
 #include "engine/render/device.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include "engine/core/log.h"
 
@@ -36,6 +36,18 @@ void StartVideo(bool isVisible) {
   }
 }
 
+// The in-use part of each of a canvas's arrays.
+std::span<const Canvas::Vertex> UsedVertices(const Canvas& canvas) {
+  const auto& batches = canvas.Batches();
+  return {canvas.Vertices(),
+          batches.empty() ? 0 : static_cast<size_t>(batches.back().firstVertex + batches.back().vertexCount)};
+}
+std::span<const int> UsedIndices(const Canvas& canvas) {
+  const auto& batches = canvas.Batches();
+  return {canvas.Indices(),
+          batches.empty() ? 0 : static_cast<size_t>(batches.back().firstIndex + batches.back().indexCount)};
+}
+
 float WindowZoom() {
   SDL_Rect desktop;
   return SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? std::min(1.f, kShareOfDesktop * desktop.h / kHeight) : 1;
@@ -60,14 +72,65 @@ Device::Device(const char* title, bool isVisible) {
   m_renderer.reset(renderer, [window = m_window](SDL_Renderer* released) { SDL_DestroyRenderer(released); });
   SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
   SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending());
+  SDL_AddEventWatch(&Device::WatchEvent, this);
 }
 
-Device::~Device() = default;
+Device::~Device() { SDL_DelEventWatch(&Device::WatchEvent, this); }
+
+int Device::WatchEvent(void* device, SDL_Event* event) {
+  const bool isStale = event->type == SDL_WINDOWEVENT || event->type == SDL_RENDER_TARGETS_RESET ||
+                       event->type == SDL_RENDER_DEVICE_RESET;
+  if (isStale) static_cast<Device*>(device)->m_isStale = true;
+  return 0;
+}
 
 void Device::SetVerticalSync(bool enabled) { SDL_RenderSetVSync(m_renderer.get(), enabled); }
 bool Device::IsMinimized() const { return SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED; }
-void Device::Present() { SDL_RenderPresent(m_renderer.get()); }
-void Device::Draw(std::span<const RenderPass* const> passes) { DrawPasses(passes, nullptr); }
+
+bool Device::Show(std::span<const RenderPass* const> passes) {
+  if (IsShown(passes)) return false;
+  m_isStale = false;
+  DrawPasses(passes, nullptr);
+  SDL_RenderPresent(m_renderer.get());
+  Remember(passes);
+  return true;
+}
+
+// The same triangles with the same textures, none of which has changed since it was last drawn.
+bool Device::IsShown(std::span<const RenderPass* const> passes) const {
+  if (m_isStale || passes.size() != m_shown.size()) return false;
+  for (size_t i = 0; i < passes.size(); ++i) {
+    const Canvas& canvas = passes[i]->canvas;
+    const ShownPass& shown = m_shown[i];
+    if (passes[i]->target != shown.target || canvas.Batches() != shown.batches ||
+        !std::ranges::equal(UsedVertices(canvas), shown.vertices) ||
+        !std::ranges::equal(UsedIndices(canvas), shown.indices)) {
+      return false;
+    }
+    for (const Canvas::Batch& batch : canvas.Batches()) {
+      const Texture* texture = batch.texture;
+      const auto variant = texture && !texture->m_isTarget ? batch.variant : Texture::Variant::Normal;
+      if (texture && (texture->m_changedRows[static_cast<int>(variant)].end > 0 || !texture->m_pending.empty())) {
+        return false;
+      }
+      // A texture that has never been drawn may stand where another one was.
+      if (texture && !texture->m_isBroken && !texture->m_uploaded[static_cast<int>(variant)]) return false;
+    }
+  }
+  return true;
+}
+
+void Device::Remember(std::span<const RenderPass* const> passes) {
+  m_shown.resize(passes.size());
+  for (size_t i = 0; i < passes.size(); ++i) {
+    const Canvas& canvas = passes[i]->canvas;
+    ShownPass& shown = m_shown[i];
+    shown.target = passes[i]->target;
+    shown.batches = canvas.Batches();
+    shown.vertices.assign(UsedVertices(canvas).begin(), UsedVertices(canvas).end());
+    shown.indices.assign(UsedIndices(canvas).begin(), UsedIndices(canvas).end());
+  }
+}
 
 std::shared_ptr<SDL_Texture> Device::CreateTexture(int width, int height, bool isTarget) {
   SDL_Texture* texture =
@@ -147,15 +210,21 @@ Pixels Device::Capture(std::span<const RenderPass* const> passes) {
   Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
   SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
   SDL_SetRenderTarget(m_renderer.get(), nullptr);
+  // It may have been the first to draw a texture that took the place of one that the window shows.
+  m_isStale = true;
   return pixels;
 }
 
+// Compressed for speed, in a quarter of the time for a sixth more bytes: a scenario takes many screenshots.
 void Device::SavePng(const Pixels& pixels, const std::filesystem::path& file) {
-  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.bytes.data()), pixels.width, pixels.height, 32,
-                                         4 * pixels.width, SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("Cannot write " + file.string());
+  png_image png{.version = PNG_IMAGE_VERSION,
+                .width = static_cast<png_uint_32>(pixels.width),
+                .height = static_cast<png_uint_32>(pixels.height),
+                .format = PNG_FORMAT_RGBA,
+                .flags = PNG_IMAGE_FLAG_FAST};
+  if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.bytes.data(), 0, nullptr)) {
+    throw std::runtime_error("Cannot write " + file.string() + " (" + png.message + ")");
+  }
 }
 
 }  // namespace fk

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/frame_builder.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace fk {
 
@@ -16,10 +19,12 @@ class Device {
  public:
   // Without a visible window it draws off screen. Throws when there is no display or no driver.
   Device(const char* title, bool isVisible);
+  Device(const Device&) = delete;
   ~Device();
 
-  void Draw(std::span<const RenderPass* const> passes);
-  void Present();
+  // Draws the passes into the window and shows them, unless it shows just that already: then it returns false, and
+  // nothing waits for vertical sync.
+  bool Show(std::span<const RenderPass* const> passes);
   void SetVerticalSync(bool enabled);
   bool IsMinimized() const;
   // Draws the passes at the screen's own size, whatever the window's.
@@ -31,9 +36,23 @@ class Device {
   void DrawCanvas(const Canvas& canvas);
   SDL_Texture* Upload(Texture& texture, Texture::Variant variant);
   std::shared_ptr<SDL_Texture> CreateTexture(int width, int height, bool isTarget);
+  static int WatchEvent(void* device, SDL_Event* event);
+  bool IsShown(std::span<const RenderPass* const> passes) const;
+  void Remember(std::span<const RenderPass* const> passes);
+
+  // What the window shows, in the passes' own terms.
+  struct ShownPass {
+    Texture* target;
+    std::vector<Canvas::Batch> batches;
+    std::vector<Canvas::Vertex> vertices;
+    std::vector<int> indices;
+  };
 
   std::shared_ptr<SDL_Window> m_window;
   std::shared_ptr<SDL_Renderer> m_renderer;
+  std::vector<ShownPass> m_shown;
+  // Set when the window was uncovered, resized or lost what it showed.
+  std::atomic<bool> m_isStale = true;
 };
 
 }  // namespace fk

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 
@@ -33,22 +34,48 @@ std::optional<Size> PngSize(std::string_view bytes) {
 
 bool IsUsable(Size size) { return size.width - 1 < kLargestSide && size.height - 1 < kLargestSide; }
 
-Pixels DecodePixels(const std::string& encoded) {
+// As SDL rounds it. A JPEG has no alpha to multiply by.
+void PremultiplyAlpha(Pixels& pixels) {
+  constexpr unsigned kOpaque = 255;
+  for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
+    const unsigned alpha = pixel[3];
+    if (alpha == kOpaque) continue;
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = static_cast<uint8_t>(pixel[channel] * alpha / kOpaque);
+  }
+}
+
+// libpng's own reader, straight into the form that is drawn, takes half the time of SDL_image and its conversions.
+Pixels DecodePng(const std::string& encoded, Size size) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) return {};
+  png.format = PNG_FORMAT_RGBA;
+  Pixels pixels{static_cast<int>(size.width), static_cast<int>(size.height)};
+  pixels.bytes.resize(PNG_IMAGE_SIZE(png));
+  if (png.width != size.width || png.height != size.height ||
+      !png_image_finish_read(&png, nullptr, pixels.bytes.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return {};
+  }
+  PremultiplyAlpha(pixels);
+  return pixels;
+}
+
+Pixels DecodeJpeg(const std::string& encoded) {
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const std::optional<Size> size = PngSize(encoded);
-  if (size ? !IsUsable(*size) : !encoded.starts_with("\xFF\xD8")) return {};
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), encoded.size()), true), SDL_FreeSurface);
   if (!decoded || !IsUsable(Size(decoded->w, decoded->h))) return {};
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return {};
-
-  // SDL premultiplies only pixels whose alpha comes first; turned round, ours are such.
-  constexpr Uint32 kAlphaOnTop = SDL_PIXELFORMAT_ARGB8888;
-  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
   Pixels pixels{rgba->w, rgba->h, std::vector<uint8_t>(size_t{4} * rgba->w * rgba->h)};
-  SDL_PremultiplyAlpha(rgba->w, rgba->h, kAlphaOnTop, rgba->pixels, rgba->pitch, kAlphaOnTop, pixels.bytes.data(),
-                       4 * rgba->w);
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
+                    pixels.bytes.data(), 4 * rgba->w);
   return pixels;
+}
+
+Pixels DecodePixels(const std::string& encoded) {
+  if (const std::optional<Size> size = PngSize(encoded)) return IsUsable(*size) ? DecodePng(encoded, *size) : Pixels();
+  return encoded.starts_with("\xFF\xD8") ? DecodeJpeg(encoded) : Pixels();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace fk {
 namespace {
 
+int liveNodes = 0;
+
 Node* FindNearest(const Node& from, std::string_view name) {
   std::vector<Node*> queue = from.Children();
   for (size_t i = 0; i < queue.size(); ++i) {
@@ -35,7 +37,11 @@ Node* Node::Create(std::string name, Node* parent) {
   return node;
 }
 
-Node::~Node() = default;
+Node::Node(std::string name) : m_name(std::move(name)) { ++liveNodes; }
+
+Node::~Node() { --liveNodes; }
+
+int Node::LiveCount() { return liveNodes; }
 
 std::string Node::Path() const { return Parent() ? Parent()->Path() + "/" + m_name : m_name; }
 

@@ -16,6 +16,8 @@ class Node final : public Lifetime {
   // Without a parent the node lies at the top of the current scene.
   static Node* Create(std::string name, Node* parent = nullptr);
   ~Node();
+  // Nodes made and not yet freed, destroyed ones awaiting the end of the frame among them.
+  static int LiveCount();
 
   const std::string& Name() const { return m_name; }
   void SetName(std::string name) { m_name = std::move(name); }
@@ -105,7 +107,7 @@ class Node final : public Lifetime {
   using Lifetime::End;
   using Lifetime::Renew;
 
-  explicit Node(std::string name) : m_name(std::move(name)) {}
+  explicit Node(std::string name);
   Node* Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
   Component* Attach(std::unique_ptr<Component> component);

@@ -34,6 +34,8 @@ void ReturnAll(Prefab kind, std::vector<Ref<GenericEffect>>& effects) {
 
 }  // namespace
 
+int DrawOrderAt(Vec2 uiPosition) { return ToInt(kScreenSize.y - uiPosition.y); }
+
 FK_COMPONENT(CellViewPanel, Component) { FK_FIELDS(m_cellPrefab, m_centerY); }
 
 void CellViewPanel::OnCreate() {

@@ -12,6 +12,10 @@
 
 namespace fk {
 
+// Where something that stands at that place on the board is drawn among the others: the lower on the screen, the
+// further in front.
+int DrawOrderAt(Vec2 uiPosition);
+
 // The block's grid: it makes the cells, maps between cells and places on the screen, and applies to the cells what the
 // battle server reports. A cell's position is its column from the left and its row from the top.
 class CellViewPanel : public MonoSceneSingleton<CellViewPanel> {

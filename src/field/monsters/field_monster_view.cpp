@@ -139,8 +139,7 @@ void FieldMonsterView::UpdateActionLock() {
 }
 
 void FieldMonsterView::LateUpdate() {
-  // The lower on the screen, the further in front.
-  m_drawOrder->SetSortingOrder(ToInt(kScreenSize.y - Position().y));
+  m_drawOrder->SetSortingOrder(DrawOrderAt(Position()));
   if (selfFrameEff) selfFrameEff->SetPosition(GetNode()->WorldPosition(), false);
 }
 

@@ -58,6 +58,7 @@ void FieldMonsterView::PrepareForNormalBattle(const VersusBattlePtr& battle) {
   CancelExistingAction();
   if (!versusState->isActive()) ChangeState(MonsterStateDefine::MonsterVersusState);
   versusState->SetCurrentBattle(battle);
+  versusState->CreateCancelProcess(battle);
 }
 
 void FieldMonsterView::GroupBattleAttack(Vec2 lookPosition, Action onHit, Action onCancel) {

@@ -56,7 +56,7 @@ Routine NpcRouteInput::DecideEvery(float seconds) {
     if (m_owner->IsInteractable() && !m_owner->IsActionLocked()) Process();
     co_await Seconds(seconds);
   }
-  Disable();
+  Dispose();
 }
 
 void NpcRouteInput::Process() const {

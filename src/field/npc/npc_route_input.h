@@ -20,8 +20,9 @@ class NpcRouteInput : public IRouteInput {
 
   FieldMonsterView* owner() const override;
   void Enable(FieldMonsterView* mView) override;
-  // Also drops a graph that is still on its way.
-  void Disable() override { m_lifetime.Renew(); }
+  void Disable() override { Dispose(); }
+  // Stops deciding, and drops a graph that is still on its way.
+  void Dispose() { m_lifetime.Renew(); }
 
  private:
   void OnGraphLoaded(const std::shared_ptr<NpcCanvas>& graph);

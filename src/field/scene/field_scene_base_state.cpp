@@ -8,7 +8,6 @@
 #include "field/board/user_route_input.h"
 #include "field/monsters/field_monster_view_panel.h"
 #include "field/presentation/effects/effect_mgr.h"
-#include "field/presentation/effects/effect_table.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "model/account/user_model.h"
 #include "model/map/navi_model.h"
@@ -116,12 +115,14 @@ Routine FieldSceneBaseState::LoadUIRootField() {
 void FieldSceneBaseState::SetUpUIRoot(const Template& asset) {
   m_uiRootField = asset.Instantiate(UIRootManager::instance()->GetRootObject(Define::UI::RootType::Default));
   m_cellViewPanel = CellViewPanel::instance();
+  m_cellViewPanel->ResetTutorialEffects();
+  FieldMonsterViewPanel::instance()->Init(m_uiRootField->GetInChildren<UserRouteInput>());
   m_treasureViewPanel = TreasureViewPanel::instance();
   m_emptyCellInputPanel = m_uiRootField->GetInChildren<EmptyCellInput>();
-  FieldMonsterViewPanel::instance()->Init(m_uiRootField->GetInChildren<UserRouteInput>());
+  m_fieldMapPanel = m_uiRootField->GetInChildren<UIMapViewer>();
   const NaviModelBlockCenterInfo& center = NaviModel::GetModel()->BlockCenterInfo();
-  m_uiRootField->GetInChildren<UIMapViewer>()->DisplayMap(Define::Map::BATTLE_FIELD_MAP_ZOOM, center.Longitude,
-                                                          center.Latitude, Define::Block::HEIGHT_METERS);
+  m_fieldMapPanel->DisplayMap(Define::Map::BATTLE_FIELD_MAP_ZOOM, center.Longitude, center.Latitude,
+                              Define::Block::HEIGHT_METERS);
   RegisterCallbacks(true);
 }
 
@@ -144,20 +145,24 @@ Routine FieldSceneBaseState::RefreshMonsterList() {
 }
 
 Routine FieldSceneBaseState::InitFieldEffects() {
-  for (const auto& row : RigEffectTable()) {
-    LoadCounted<SkeletonData>(row.bundle, row.asset, [row](SkeletonDataPtr data) {
-      EffectMgr::instance()->InitRigEffect(row.panelName, row.kind, std::move(data), row.depth, row.sortingLayer);
-    });
-  }
-  for (const auto& row : PrefabEffectTable()) {
-    LoadCounted<Template>(row.bundle, row.asset, [row](TemplatePtr prefab) {
-      EffectMgr::instance()->InitPrefabEffect(row.panelName, row.kind, std::move(prefab), row.depth, row.sortingLayer,
-                                              row.sortOrder);
-    });
-  }
+  for (const auto& row : RigEffectTable()) LoadAndInitRigEffect(row);
+  for (const auto& row : PrefabEffectTable()) LoadAndInitPrefabEffect(row);
   LoadCounted<Template>("eff_block_clear", "eff_block_clear",
                         [this](const TemplatePtr& asset) { asset->Instantiate(m_uiRootField); });
   co_await Until([this] { return !IsLoading(); });
+}
+
+void FieldSceneBaseState::LoadAndInitRigEffect(const EffectRow<Define::Effect::Rig>& row) {
+  LoadCounted<SkeletonData>(row.bundle, row.asset, [row](SkeletonDataPtr data) {
+    EffectMgr::instance()->InitRigEffect(row.panelName, row.kind, std::move(data), row.depth, row.sortingLayer);
+  });
+}
+
+void FieldSceneBaseState::LoadAndInitPrefabEffect(const EffectRow<Define::Effect::Prefab>& row) {
+  LoadCounted<Template>(row.bundle, row.asset, [row](TemplatePtr prefab) {
+    EffectMgr::instance()->InitPrefabEffect(row.panelName, row.kind, std::move(prefab), row.depth, row.sortingLayer,
+                                            row.sortOrder);
+  });
 }
 
 // A field cannot be shown without any one of its assets, so a failed load stays counted and offers the way out.

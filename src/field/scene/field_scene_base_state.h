@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/protocol/enums.h"
+#include "field/presentation/effects/effect_table.h"
 #include "field/tutorial/tutorial_scene_state.h"
 
 namespace fk {
@@ -11,6 +12,7 @@ class CellViewPanel;
 class EmptyCellInput;
 class TreasureViewPanel;
 class UIFieldMonsterBox;
+class UIMapViewer;
 
 // What a real block and the field tutorial share: the sounds, the board, the windows and the effects, loaded one after
 // another behind the curtain.
@@ -34,6 +36,7 @@ class FieldSceneBaseState : public TutorialSceneState {
   Ref<CellViewPanel> m_cellViewPanel;
   Ref<TreasureViewPanel> m_treasureViewPanel;
   Ref<EmptyCellInput> m_emptyCellInputPanel;
+  Ref<UIMapViewer> m_fieldMapPanel;
   Ref<UIFieldMonsterBox> m_uiMonsterBox;
 
  private:
@@ -45,6 +48,8 @@ class FieldSceneBaseState : public TutorialSceneState {
   Routine InitFieldEffects();
 
   void SetUpUIRoot(const Template& asset);
+  void LoadAndInitRigEffect(const EffectRow<Define::Effect::Rig>& row);
+  void LoadAndInitPrefabEffect(const EffectRow<Define::Effect::Prefab>& row);
   template <class Asset, class Use>
   void LoadCounted(const std::string& bundle, const std::string& asset, Use use);
   bool IsLoading() const;

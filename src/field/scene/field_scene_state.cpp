@@ -32,6 +32,7 @@ void FieldSceneState::OnExit() {
   BattleServerMgr::DisconnectField();
   m_join = Join::NotAsked;
   FieldSceneBaseState::OnExit();
+  RegisterBattleServerCallbacks(false);
 }
 
 void FieldSceneState::OnApplicationPause(bool pauseStatus) {
@@ -72,7 +73,7 @@ void FieldSceneState::Connect() {
 void FieldSceneState::OnJoinRoom(const RoomInResponse& room) {
   m_join = Join::Answered;
   if (room.Status != eRoomInStatus::eROOM_IN_SUCCESS) return;
-  RegisterBattleServerCallbacks();
+  RegisterBattleServerCallbacks(true);
 
   const auto cells = FieldCellModel::GetModel();
   cells->OnWinningInfluenceChanged -= this;
@@ -106,17 +107,34 @@ void FieldSceneState::OnNetworkChange(NetworkReachability status) {
   Connect();
 }
 
-void FieldSceneState::RegisterBattleServerCallbacks() {
-  BattleServerResponse& resp = BattleServerMgr::field()->resp;
+void FieldSceneState::RegisterBattleServerCallbacks(bool isEnabled) {
+  BattleServerConnection* field = BattleServerMgr::field();
+  if (!field || !m_treasureViewPanel) return;
+  BattleServerResponse& resp = field->resp;
+  TreasureViewPanel* treasures = m_treasureViewPanel;
+  if (!isEnabled) {
+    resp.onOtherUserLeave -= Monsters();
+    resp.onComeHome -= this;
+    resp.onPlacement -= this;
+    resp.onMove -= this;
+    resp.onNormalBattle -= this;
+    resp.onCombinedBattle -= this;
+    resp.onSpawnTreasure -= treasures;
+    resp.onUseItem -= Monsters();
+    resp.onGetTreasure -= treasures;
+    resp.onBlockComplete -= this;
+    resp.onMonsterParamChange -= Monsters();
+    return;
+  }
   resp.onOtherUserLeave += Bind(Monsters(), &FieldMonsterViewPanel::OnOtherUserLeave);
   resp.onComeHome += Bind(this, &FieldSceneState::OnMonsterComeHomeBcast);
   resp.onPlacement += Bind(this, &FieldSceneState::OnMonsterPlacementBcast);
   resp.onMove += Bind(this, &FieldSceneState::OnMonsterMoveBcast);
   resp.onNormalBattle += Bind(this, &FieldSceneState::OnNormalBattleBcast);
   resp.onCombinedBattle += Bind(this, &FieldSceneState::OnCombinedBattleBcast);
-  resp.onSpawnTreasure += Bind(m_treasureViewPanel.Get(), &TreasureViewPanel::OnSpawnTreasureBcast);
+  resp.onSpawnTreasure += Bind(treasures, &TreasureViewPanel::OnSpawnTreasureBcast);
   resp.onUseItem += Bind(Monsters(), &FieldMonsterViewPanel::OnUseItem);
-  resp.onGetTreasure += Bind(m_treasureViewPanel.Get(), &TreasureViewPanel::OnGetTreasure);
+  resp.onGetTreasure += Bind(treasures, &TreasureViewPanel::OnGetTreasure);
   resp.onBlockComplete += Bind(this, &FieldSceneState::OnBlockComplete);
   resp.onMonsterParamChange += Bind(Monsters(), &FieldMonsterViewPanel::OnMonsterParamChanged);
 }

@@ -23,8 +23,8 @@ class FieldSceneState : public FieldSceneBaseState {
   void OnJoinRoom(const RoomInResponse& room);
   void OnNetworkChange(NetworkReachability status);
 
-  // The handlers last as long as the connection and the visit.
-  void RegisterBattleServerCallbacks();
+  // Binds, or unbinds, the handlers of what the field's connection hears.
+  void RegisterBattleServerCallbacks(bool isEnabled);
   void OnMonsterComeHomeBcast(const ComeHomeResponse& resp);
   void OnMonsterPlacementBcast(const PlacementResponse& resp);
   void OnMonsterMoveBcast(const MoveResponse& resp);

@@ -69,6 +69,7 @@ void FieldTutorialSceneState::OnEnter() {
 
 void FieldTutorialSceneState::OnExit() {
   FieldSceneBaseState::OnExit();
+  RegisterBattleServerCallbacks(false);
   BattleServerMgr::SetIsTutorial(false);
 }
 
@@ -92,14 +93,23 @@ Routine FieldTutorialSceneState::SimulateJoiningRoom() {
                                     m_cellViewPanel->OnJoinRoom(room);
                                     Monsters()->OnJoinRoom(room);
                                     m_treasureViewPanel->OnJoinRoom(room);
-                                    RegisterBattleServerCallbacks();
+                                    RegisterBattleServerCallbacks(true);
                                     joined.Set();
                                   }));
   co_await joined;
 }
 
-void FieldTutorialSceneState::RegisterBattleServerCallbacks() {
-  BattleServerResponse& resp = BattleServerMgr::field()->resp;
+void FieldTutorialSceneState::RegisterBattleServerCallbacks(bool isEnabled) {
+  BattleServerConnection* field = BattleServerMgr::field();
+  if (!field) return;
+  BattleServerResponse& resp = field->resp;
+  if (!isEnabled) {
+    resp.onPlacement -= this;
+    resp.onMove -= this;
+    resp.onNormalBattle -= this;
+    resp.onCombinedBattle -= this;
+    return;
+  }
   resp.onPlacement += Bind(this, &FieldTutorialSceneState::OnPlacement);
   resp.onMove += Bind(this, &FieldTutorialSceneState::OnMove);
   resp.onNormalBattle += Bind(this, &FieldTutorialSceneState::OnNormalBattle);

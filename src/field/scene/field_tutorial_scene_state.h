@@ -17,8 +17,8 @@ class FieldTutorialSceneState : public FieldSceneBaseState {
  private:
   std::vector<Routine> GetInitSequence() override;
   Routine SimulateJoiningRoom();
-  // The handlers last as long as the visit.
-  void RegisterBattleServerCallbacks();
+  // Binds, or unbinds, the handlers of what the simulated room says.
+  void RegisterBattleServerCallbacks(bool isEnabled);
   void OnPlacement(const PlacementResponse& resp);
   void OnMove(const MoveResponse& resp);
   void OnNormalBattle(const NormalBattleResponse& resp);

@@ -10,10 +10,26 @@
 #include "model/master/monster_master_model.h"
 #include "model/master/text_master_model.h"
 #include "model/storage/data_storage.h"
+#include "net/cipher/md5_utility.h"
 #include "net/client/api_caller.h"
 #include "net/client/reply_checks.h"
 
 namespace fk {
+namespace {
+
+// The copy ends in the digest of the record before it: damage that still decrypts and decodes gives other tables.
+constexpr size_t kDigestLength = 32;
+
+std::string_view AsText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+
+std::optional<ByteView> CheckedRecord(ByteView bytes) {
+  if (bytes.size() < kDigestLength) return std::nullopt;
+  const ByteView record = bytes.first(bytes.size() - kDigestLength);
+  if (AsText(bytes.last(kDigestLength)) != MD5Utility::CalcMd5(AsText(record))) return std::nullopt;
+  return record;
+}
+
+}  // namespace
 
 void MasterListModel::RequestMasterList(ApiSuccess<ResponseMasterListData> onSuccess) {
   ApiCaller::MasterListAsync(UpdateThenRefresh(onSuccess, [this](const auto& reply) {
@@ -26,7 +42,8 @@ bool MasterListModel::LoadMasterFromLocal() {
   const auto bytes = MasterDataStorage::instance()->Load();
   if (!bytes) return false;
   try {
-    if (const auto data = Decode<ResponseMasterListData>(*bytes); data && IsUsable(*data)) {
+    const std::optional<ByteView> record = CheckedRecord(*bytes);
+    if (const auto data = record ? Decode<ResponseMasterListData>(*record) : std::nullopt; data && IsUsable(*data)) {
       SetMasterData(*data);
       return true;
     }
@@ -38,7 +55,10 @@ bool MasterListModel::LoadMasterFromLocal() {
 }
 
 bool MasterListModel::SaveMasterToLocal(const ResponseMasterListData& data) {
-  return MasterDataStorage::instance()->Save(Encode(data));
+  Bytes bytes = Encode(data);
+  const std::string digest = MD5Utility::CalcMd5(AsText(bytes));
+  bytes.insert(bytes.end(), digest.begin(), digest.end());
+  return MasterDataStorage::instance()->Save(bytes);
 }
 
 void MasterListModel::SetMasterData(const ResponseMasterListData& data) {

@@ -1,9 +1,11 @@
 #include "field/board/route.h"
 
 #include "field/board/user_route_input.h"
+#include "field/monsters/states/monster_walking_state.h"
 #include "tests/field/board/cell_list.h"
 #include "tests/field/field_test.h"
 #include "tools/drive/finger.h"
+#include "ui/framework/dialogs/ui_common_window.h"
 
 namespace fk {
 namespace {
@@ -99,6 +101,25 @@ TEST_F(RouteTest, TheCombinedBattleBeginsWhereTheLastAreaCloses) {
   for (const auto& [cell, areas] : cases) {
     EXPECT_EQ(monster->route->GetGroupBattleBattleBeginCell(cell).size(), areas) << CellsText({cell});
   }
+}
+
+// The drawing that a window cuts across is not walked, and leaves nothing that would stop the next one.
+TEST_F(RouteTest, ARouteThatAWindowInterruptsIsDropped) {
+  EnterEmpty();
+  FieldMonsterView* monster = Put({4, 4}, eRED);
+  Swipe("44 46");
+  UICommonWindow::ShowConfirm("Title", "Message");
+  Play("wait window CommonWindow");
+  drive::FingerUp(m_play);
+  m_play.RunSeconds(0.5);
+  EXPECT_TRUE(monster->route->cells().empty());
+  EXPECT_FALSE(monster->walkingState->isActive());
+  EXPECT_EQ(Shown("RouteCircleRigEffectPanel/RigEffect"), 0);
+
+  Play("tap CommonWindow/Ok\nwait closed CommonWindow");
+  Swipe("44 45");
+  EXPECT_EQ(CellsText(monster->route->cells()), "44 45");
+  Abandon({4, 4});
 }
 
 TEST_F(RouteTest, ADragFromAnEmptyCellOrAStrangerDrawsNothing) {

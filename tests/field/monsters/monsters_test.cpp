@@ -75,6 +75,12 @@ class MonstersTest : public FieldTest {
       return node->Parent() && node->Parent()->Name() == "LevelUpRigEffectPanel";
     });
   }
+  // How many effects are being shown in that effect panel.
+  static size_t Shown(std::string_view panel) {
+    return std::ranges::count_if(drive::ActiveNodes(), [panel](const Node* node) {
+      return node->Parent() && node->Parent()->Name() == panel && node->Get<Effect>();
+    });
+  }
   void AwaitIdle(const FieldMonsterView* view) {
     RunUntil([view] { return view->idleState->isActive(); });
   }
@@ -112,6 +118,86 @@ TEST_F(MonstersTest, AMoveCutsABattleShortAndIsStillWalked) {
   EXPECT_EQ(a->Position(), Cells().GetScreenPos(CellId(23)));
   m_play.RunSeconds(1);
   EXPECT_EQ(d->ui->hp(), 50);
+}
+
+// A move over a line of allies stays short: each step is quicker the more steps lie ahead.
+TEST_F(MonstersTest, TheMoreStepsAMoveHasTheQuickerItsStepsAre) {
+  const std::vector<double> cases[] = {{0.2}, {0.1, 0.1}, {0.03, 0.03, 0.03, 0.2 / 6, 0.04, 0.05, 0.2 / 3, 0.1}};
+  for (const std::vector<double>& durations : cases) {
+    FieldMonsterView* walker = Put({6, 0}, eBLUE);
+    Move(walker, CellId(6 + kBlockColumns * durations.size()));
+    for (size_t step = 1; step <= durations.size(); ++step) {
+      const double start = Time::Now();
+      const Vec2 goal = Cells().GetScreenPos(Vec2(6, step));
+      RunUntil([&] { return glm::distance(walker->Position(), goal) < 0.01f; });
+      EXPECT_NEAR(Time::Now() - start, durations[step - 1], Clock::kVirtualFrameSeconds + 1e-4)
+          << step << " of " << durations.size();
+    }
+    // The end of a route locks any monster, not only the player's own.
+    AwaitIdle(walker);
+    EXPECT_TRUE(walker->IsActionLocked());
+    Monsters().Despawn(walker);
+  }
+}
+
+// Every screen shows the allies passed over, but only the walker's owner counts the chain.
+TEST_F(MonstersTest, OnlyTheOwnerCountsTheChainOfAWalk) {
+  for (const eInfluenceType influence : {eRED, eBLUE}) {
+    FieldMonsterView* walker = Put({0, 6}, influence);
+    FieldMonsterView* ally = Put({1, 6}, influence);
+    Move(walker, 44);
+    RunUntil([&] { return walker->Position() == ally->Position(); });
+
+    SCOPED_TRACE(influence == eRED ? "the player's" : "another's");
+    const size_t chains = influence == eRED ? 1 : 0;
+    EXPECT_EQ(Shown("ChainEffectPanel"), chains);
+    EXPECT_EQ(walker->route->chainCnt(), chains);
+    EXPECT_EQ(Shown("ChainAura1EffectPanel"), 1);
+    EXPECT_GT(ally->rigModel->GetNode()->Scale().x, 1);
+    AwaitIdle(walker);
+    for (FieldMonsterView* view : {walker, ally}) Monsters().Despawn(view);
+    m_play.RunSeconds(2);
+  }
+}
+
+// Skill 17 knocks out with one blow, 14 cuts damage, for itself or for the defender beside it, and 16 takes the blow.
+TEST_F(MonstersTest, ASkillThatActsChangesHowTheBlowLooks) {
+  constexpr char kSkull[] = "SkillInstantDeathEffectPanel", kBarrier[] = "SkillDamageCutEffectPanel",
+                 kFireHit[] = "Hit1ShurikenEffectPanel";
+  const struct {
+    uint32_t attackerSkill, defenderSkill, helperSkill;
+    bool isUsed;
+    bool isNumberShown;
+    const char* shown;
+    const char* notShown;
+  } cases[] = {
+      {17, 1, 0, true, false, kSkull, kBarrier},  {17, 1, 0, false, true, kFireHit, kSkull},
+      {1, 14, 0, true, true, kBarrier, kFireHit}, {1, 14, 0, false, true, kFireHit, kBarrier},
+      {1, 1, 14, true, true, kBarrier, kFireHit}, {1, 1, 16, true, true, kFireHit, kBarrier},
+  };
+  for (const auto& [attackerSkill, defenderSkill, helperSkill, isUsed, isNumberShown, shown, notShown] : cases) {
+    SCOPED_TRACE(testing::Message() << attackerSkill << " against " << defenderSkill << " and " << helperSkill);
+    FieldMonsterView* attacker = Put({0, 7}, eBLUE, 20, attackerSkill);
+    FieldMonsterView* defender = Put({1, 7}, eGREEN, 20, defenderSkill);
+    FieldMonsterView* helper = helperSkill ? Put({1, 8}, eGREEN, 20, helperSkill) : nullptr;
+    MonsterInfo atkRecord = With(attacker, 100), defRecord = With(defender, 90);
+    atkRecord.Usedskill = isUsed && attackerSkill != 1;
+    defRecord.Usedskill = isUsed && defenderSkill != 1;
+    NormalBtlResponse battle{.Atkmonster = atkRecord, .Defmonster = defRecord, .Damagefromattacker = {10}};
+    if (helper) battle.Otherskillmonster = {With(helper, 90)};
+    Monsters().OnNormalBattleBcast({battle});
+
+    const bool isSubstituted = helperSkill == 16;
+    FieldMonsterView* target = isSubstituted ? helper : defender;
+    RunUntil([&] { return target->ui->hp() == 90; });
+    EXPECT_EQ(Shown(shown), 1);
+    EXPECT_EQ(Shown(notShown), 0);
+    EXPECT_EQ(Numbers(), isNumberShown ? std::vector{10} : std::vector<int>());
+    AwaitIdle(attacker);
+    if (isSubstituted) EXPECT_EQ(defender->info->Hp, 100);
+    for (FieldMonsterView* view : {attacker, defender, helper}) Monsters().Despawn(view);
+    m_play.RunSeconds(2.5);
+  }
 }
 
 TEST_F(MonstersTest, ACancelledBattleShowsTheDefendersLevelUpOnce) {
@@ -215,6 +301,19 @@ TEST_F(MonstersTest, ACombinedBattleFindsItsMonstersByIdAndTakesTheCells) {
   EXPECT_TRUE(d->IsDead_State());
 }
 
+// An enemy that this client does not show still counts: it survived, so the battle is lost and its cell stays.
+TEST_F(MonstersTest, ACombinedBattleThatLeavesAnEnemyTakesNoCell) {
+  const eInfluenceType before = Cells().GetCell(CellId(31))->influenceId();
+  MonsterInfo unseen = With(d, 50);
+  unseen.Monsterid = 1;
+  Surround({With(a, 100)}, {With(d, 0), unseen}, {120, 80});
+  AwaitIdle(a);
+  EXPECT_THAT(Numbers(), UnorderedElementsAre(120, 80));
+  EXPECT_TRUE(d->IsDead_State());
+  EXPECT_EQ(Cells().GetCell(CellId(31))->influenceId(), before);
+  EXPECT_THAT(Monsters().groupBattles, IsEmpty());
+}
+
 TEST_F(MonstersTest, AnAttackThatFollowsACancelledOneLands) {
   Surround({With(a, 100)}, {With(d, 70)}, {30});
   Fight(With(a, 99), With(d, 50), {20}, {1});
@@ -253,6 +352,27 @@ TEST_F(MonstersTest, ALockedMonsterThatIsCalledHomeStays) {
   own->BeginActionLock();
   Monsters().OnComeHome(own);
   EXPECT_TRUE(own->IsInteractable());
+}
+
+// A lock waits while cells are left to walk; the gauge, and whoever listens, hear of each change once.
+TEST_F(MonstersTest, ALockRunsDownOnlyOnceTheRouteIsEmpty) {
+  FieldMonsterView* own = Put({0, 0}, eRED);
+  const Panel& gauge = *own->ui->GetNode()->Find("Lock")->Get<Panel>();
+  Lifetime listening;
+  std::vector<bool> heard;
+  MonsterModel::GetModel()->OnActionTimerEnabled += Bind(&listening, [&](bool isLocked) { heard.push_back(isLocked); });
+  Play("route hold 0,0 0,2");
+  own->BeginActionLock();
+  m_play.RunSeconds(ActionTimer::LOCK_DURATION + 1);
+  EXPECT_TRUE(own->IsActionLocked());
+  EXPECT_EQ(gauge.Alpha(), 1);
+
+  Play("finger up");
+  EXPECT_THAT(own->route->cells(), IsEmpty());
+  RunUntil([&] { return !own->IsActionLocked(); });
+  m_play.RunSeconds(0.2);
+  EXPECT_EQ(gauge.Alpha(), 0);
+  EXPECT_THAT(heard, ElementsAre(true, false));
 }
 
 TEST_F(MonstersTest, ARefusedCombinedBattleFreesTheMonster) {

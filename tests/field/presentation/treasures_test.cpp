@@ -1,4 +1,5 @@
 #include "battle/client/battle_server_mgr.h"
+#include "engine/render/scene_walk.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "model/item/present_model.h"
 #include "tests/field/field_test.h"
@@ -81,6 +82,45 @@ TEST_F(TreasureTest, AReusedViewKnowsNothingOfItsLastTreasure) {
 
   Panel().OnJoinRoom({});
   Play("expect count eff_presage_01 0");
+}
+
+// A wild monster never picks a treasure up; a player's does.
+TEST_F(TreasureTest, OnlyAPlayersMonsterPicksATreasureUp) {
+  Add(21, eEGG);
+  Play("wait node Egg_0_3/Model");
+  TreasureView* egg = Views().at(0);
+  const std::pair<eInfluenceType, TreasureView::State> cases[] = {
+      {eInfluenceType::eBLACK, Active}, {eInfluenceType{}, Active}, {eInfluenceType::eGREEN, InActive}};
+  for (const auto& [influence, state] : cases) {
+    RunUntil([&] { return egg->state() == Active; });
+    Panel().RequestPickupInCell(21, influence);
+    EXPECT_EQ(egg->state(), state) << static_cast<int>(influence);
+  }
+
+  // One whose life is over before the room is entered goes at once.
+  Panel().OnJoinRoom({.Treasures = {{30, 0, 30, BattleServerMgr::Now() - 200, 100, 0, eEGG}}});
+  EXPECT_THAT(Views(), testing::IsEmpty());
+}
+
+// It hides a monster that stands on it while it opens, but not the head of one on the row below.
+TEST_F(TreasureTest, IsDrawnAmongTheMonsters) {
+  Add(10, eTREASURE);
+  Play("wait node Treasure_3_1/Model");
+  const FieldMonsterView* monsters[] = {Put({3, 0}, eInfluenceType::eBLUE), Put({3, 1}, eInfluenceType::eBLUE),
+                                        Put({3, 2}, eInfluenceType::eBLUE)};
+  m_play.RunSeconds(0.1);
+
+  SceneWalk walk;
+  walk.Run(*Global<World>().Root(), ScreenState(), Component::Role::Drawable);
+  const auto rankOf = [&](const Node* model) {
+    const auto found = std::ranges::find(walk.items, model, [](const auto& item) { return item.component->GetNode(); });
+    EXPECT_NE(found, walk.items.end()) << model->Name();
+    return found == walk.items.end() ? Rank() : found->rank;
+  };
+  const Rank treasure = rankOf(Views().at(0)->rigModel->GetNode());
+  EXPECT_GT(treasure, rankOf(monsters[0]->rigModel->GetNode()));
+  EXPECT_GT(treasure, rankOf(monsters[1]->rigModel->GetNode()));
+  EXPECT_LT(treasure, rankOf(monsters[2]->rigModel->GetNode()));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include "battle/client/battle_server_mgr.h"
+#include "engine/animation/animator.h"
+#include "field/scene/block_start_effect.h"
+#include "model/home/home_top_model.h"
 #include "server/state/world.h"
 #include "tests/field/field_test.h"
 
@@ -29,6 +32,38 @@ TEST_F(FieldSceneTest, LeavingInAnyWayLeavesTheRoom) {
   GameStateMgr::instance()->ChangeScene(Define::Scene::START);
   RunUntil([&] { return PlayersIn(blockId) == 0; });
   EXPECT_EQ(UserModel::GetModel()->PlayingBlockId(), "");
+}
+
+TEST_F(FieldSceneTest, TheBannerShowsWhetherThePlayerHasClearedTheBlockBefore) {
+  Enter();
+  const std::string blockId = UserModel::GetModel()->PlayingBlockId();
+  for (const bool isCleared : {false, true}) {
+    SCOPED_TRACE(isCleared);
+    if (isCleared) {
+      server::World& world = m_play.Server().GetWorld();
+      world.Transact([&] { world.blocks.MarkComplete(blockId, static_cast<int>(SelfId())); });
+      GameStateMgr::instance()->ChangeScene(Define::Scene::HOME);
+      Play("wait scene HomeScene");
+      Flag listed;
+      HomeTopModel::GetModel()->RequestHomeTop(listed.Setter());
+      RunUntil([&] { return listed.IsSet(); });
+      UserModel::GetModel()->SetSelectedBlockIdInHome(blockId);
+      GameStateMgr::instance()->ChangeScene(Define::Scene::FIELD);
+      Play("wait scene FieldScene");
+    }
+    const Animator& banner = *Global<World>().Find<BlockStartEffect>()->GetNode()->Get<Animator>();
+    EXPECT_EQ(banner.CurrentState(), isCleared ? "Clear" : "Default");
+  }
+}
+
+// The field is never taken up again where it was left.
+TEST_F(FieldSceneTest, GoingToTheBackgroundLeavesTheRoomAndComingBackGoesHome) {
+  Enter();
+  const std::string blockId = UserModel::GetModel()->PlayingBlockId();
+  m_play.Client().SetPaused(true);
+  RunUntil([&] { return PlayersIn(blockId) == 0; });
+  m_play.Client().SetPaused(false);
+  Play("wait scene HomeScene");
 }
 
 TEST_F(FieldSceneTest, TheNetworkReturningDuringEntryStillGivesOneJoin) {

@@ -81,6 +81,24 @@ TEST_F(TutorialTest, OnlyATapThroughTheHoleEndsTheWait) {
   RunUntil([] { return Global<Input>().Raycast({-160, 284})->Name() == "Big"; });
 }
 
+// The next step waits for a tap through its hole; a second tap on the dialog, as it closes, is not that tap.
+TEST_F(TutorialTest, ATapOnTheClosingDialogIsNotTheNextStepsTap) {
+  Template::Parse(R"(<node name="Screen"><Widget name="Big" size="640,1136"><Button/></Widget></node>)")->Instantiate();
+  DialogTutorialState dialog(Define::TutorialID::AREA_DESCRIPTION);
+  dialog.Begin();
+  Play("wait window TutorialDialog");
+  const Vec2 ok = drive::ScreenRect(*drive::FindActive("TutorialDialog/Ok").at(0)).Center();
+  const std::string tapOk = fmt::format("tap {} {}", ok.x + kScreenSize.x / 2, kScreenSize.y / 2 - ok.y);
+  Play("tap TutorialDialog/Ok");
+  ASSERT_TRUE(dialog.isDone());
+  FilterMaskTutorialState guidedTap(Vec2(0.5f, 0.5f), Vec2(0.2f, 0.1f), false, true);
+  guidedTap.Begin();
+  Play(tapOk);
+  EXPECT_FALSE(guidedTap.isDone());
+  Play("wait closed TutorialDialog\ntap 320 568");
+  EXPECT_TRUE(guidedTap.isDone());
+}
+
 TEST_F(TutorialTest, ThereIsOneHandWhichTurnsAwayFromTheEdge) {
   using enum TouchHelperIconMgr::Mode;
   FilterTutorialMask::Cover(true);

@@ -3,6 +3,7 @@
 #include "app/core/logger.h"
 #include "app/util/format.h"
 #include "engine/net/web_request.h"
+#include "engine/platform/files.h"
 #include "model/account/login_bonus_model.h"
 #include "model/account/take_over_model.h"
 #include "model/item/item_model.h"
@@ -76,6 +77,24 @@ TEST_F(ApiTest, TheMasterListComesBackFromTheCache) {
   underAnotherKey.SetAes({std::string(16, 'k'), std::string(16, 'v')});
   ASSERT_TRUE(underAnotherKey.SaveFileBytes(cache->HashedFileName(), cache->Load().value()));
   EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal());
+}
+
+// Damage that still decrypts and decodes would otherwise stand for the tables until the next version comes.
+TEST_F(ApiTest, AMasterCacheChangedAnywhereIsNotTaken) {
+  StartAsVeteran();
+  const auto cache = MasterDataStorage::instance();
+  const std::filesystem::path file = cache->DataDirPath() / cache->HashedFileName();
+  const std::string whole = ReadWholeFile(file).value();
+  constexpr size_t kPlaces = 64;
+  for (size_t place = 0; place < kPlaces; ++place) {
+    std::string damaged = whole;
+    damaged[place * whole.size() / kPlaces] ^= 1;
+    ASSERT_TRUE(WriteWholeFile(file, damaged));
+    EXPECT_FALSE(MasterListModel::GetModel()->LoadMasterFromLocal()) << "a bit changed at " << place << "/64";
+  }
+  TakeErrors();
+  ASSERT_TRUE(WriteWholeFile(file, whole));
+  EXPECT_TRUE(MasterListModel::GetModel()->LoadMasterFromLocal());
 }
 
 TEST_F(ApiTest, EachStatusOpensItsDialogUnlessTheCallerTakesIt) {

@@ -117,6 +117,10 @@ TEST(Formatter, TakesKeysInAnyOrderSkipsStrangersAndKeepsTheLastValue) {
   EXPECT_TRUE(Decode<ResponseItemListData>(Hex("82 'items 91 80 'items c0"))->Items.IsNil());
   EXPECT_THROW(Decode<ResponseItemData>(Hex("82 'num 'x 'num 02")), DecodeError);
   EXPECT_FALSE(Decode<ResponseItemData>(Hex("c0")));
+
+  // A key matches only as written, letter case and underscores included.
+  EXPECT_TRUE(Decode<ResponseItemShopBuyData>(Hex("82 'user_item_list 90 'UserItemList 90"))->UserItems.IsNil());
+  EXPECT_FALSE(Decode<ResponseItemShopBuyData>(Hex("81 'userItemList 90"))->UserItems.IsNil());
 }
 
 TEST(Formatter, KeylessRecordsAreArrays) {

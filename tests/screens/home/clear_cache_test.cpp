@@ -49,5 +49,19 @@ TEST_F(ClearCacheTest, EverythingDownloadedGoesAndTheAccountStays) {
   EXPECT_EQ(Stored(LocalDataModel::kLocalResourceVersion), version);
 }
 
+// Cancel and then Ok, quicker than the window closes: the curtain that Ok lowers would wait for ever on the closed
+// window.
+TEST_F(ClearCacheTest, AnOkTappedAsTheWindowClosesDoesNothing) {
+  Play("account veteran\n include title.steps\n tap StartScreen/ClearCache\n wait window ClearCacheConfirm");
+  const Vec2 ok = drive::ScreenRect(*drive::FindActive("ClearCacheWindow/Ok").at(0)).Center();
+  Play(fmt::format(R"(tap ClearCacheWindow/Cancel
+                      tap {:.0f} {:.0f}
+                      wait closed ClearCacheConfirm
+                      wait 2
+                      tap StartScreen/ClearCache
+                      wait window ClearCacheConfirm)",
+                   ok.x + kScreenSize.x / 2, kScreenSize.y / 2 - ok.y));
+}
+
 }  // namespace
 }  // namespace fk

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "model/account/user_model.h"
 #include "model/field/field_cell_model.h"
+#include "model/master/general_master_model.h"
 #include "screens/home/field/ui_field_result.h"
 #include "tests/support/game_test.h"
 
@@ -57,6 +58,38 @@ TEST_F(FieldWindowsTest, APlayerWithoutAnInfluenceKeepsTheUsualOrder) {
   Hold(0, 2, eBLACK);
   EXPECT_EQ(Share(0), "red_0");
   EXPECT_EQ(Share(3), "black_4");
+}
+
+// The counter's digits, tens first; a digit switched off shows as "-", one never set as "".
+std::string Digits(const char* tens, const char* ones) {
+  const auto shown = [](const char* name) {
+    const Sprite* sprite = drive::FindActive(std::string("MonsterCounter/") + name).at(0)->Get<Sprite>();
+    return sprite->IsEnabled() ? sprite->SpriteName() : "-";
+  };
+  return shown(tens) + " " + shown(ones);
+}
+
+TEST_F(FieldWindowsTest, TheMonsterCounterShowsTensOnlyWhenThereAreAny) {
+  SignIn();
+  const struct {
+    int max;
+    const char* shown;
+  } cases[] = {
+      {10, "black_1 black_0"},
+      {12, "black_1 black_2"},
+      // One digit leaves the tens as laid out, with no sprite.
+      {7, " black_7"},
+  };
+  for (const auto& row : cases) {
+    GeneralMasterModel::GetModel()->UpdateGenerals({{"limit", "same_influence_field_monster", row.max}});
+    UIBase* header = CreateWindow(ResourceId::FieldHeader);
+    header->Open();
+    EXPECT_EQ(Digits("MaxTens", "MaxOnes"), row.shown) << row.max;
+    // No monster is on the field.
+    EXPECT_EQ(Digits("Tens", "Ones"), "- black_0");
+    header->GetNode()->Destroy();
+    m_play.RunFrame();
+  }
 }
 
 TEST_F(FieldWindowsTest, TheResultCountsUpAndHugeAmountsDoNotWrap) {

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/api.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "server/state/world.h"
@@ -59,6 +60,12 @@ const StepTable kDeviceSteps{
      }},
     {"include", "FILE", "plays the steps of another file",
      [](StepCall& call) { PlayFile(call.play, call.folder / call.Word()); }},
+    {"repeat", "N FILE", "plays them N times over",
+     [](StepCall& call) {
+       const double times = call.Number();
+       const std::filesystem::path file = call.folder / call.Word();
+       for (double round = 0; round < times; ++round) PlayFile(call.play, file);
+     }},
     {"allow error", "TEXT", "error lines that hold the text do not fail the scenario",
      [](StepCall& call) { call.play.AllowError(call.Rest()); }},
     {"position", "LAT,LON", "moves the device",
@@ -99,14 +106,25 @@ std::optional<int> FirstNumber(const std::string& text) {
   return digits.empty() ? std::nullopt : std::optional(std::stoi(digits));
 }
 
-void ExpectServer(StepCall& call) {
-  const std::string path = call.Word(), what = call.Word();
-  if (what != "coins" && what != "monsters") throw Failure("coins or monsters?");
-  server::World& world = call.play.Server().GetWorld();
-  const int wanted = world.Transact([&] {
-    const int playerId = PlayerId(world, call.play);
-    return what == "coins" ? world.players.Find(playerId).value().coins : world.monsters.Count(playerId);
+// One of the player's figures on the server: stones, coins, monsters, box (its places) or item:ID (how many).
+int Figure(server::World& world, const Playground& play, const std::string& what) {
+  return world.Transact([&] {
+    const int playerId = PlayerId(world, play);
+    const server::Player player =
+        world.players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access): found
+    if (what == "stones") return player.stones;
+    if (what == "coins") return player.coins;
+    if (what == "monsters") return world.monsters.Count(playerId);
+    if (what == "box") return player.monsterBox;
+    if (const std::optional<int> item = what.starts_with("item:") ? ToNumber<int>(what.substr(5)) : std::nullopt)
+      return world.items.Count(playerId, *item);
+    throw Failure("stones, coins, monsters, box or item:ID?");
   });
+}
+
+void ExpectServer(StepCall& call) {
+  const std::string path = call.Word();
+  const int wanted = Figure(call.play.Server().GetWorld(), call.play, call.Word());
   std::optional<int> seen;
   const auto agrees = [&] {
     const std::vector<Node*> nodes = FindActive(path);
@@ -119,6 +137,65 @@ void ExpectServer(StepCall& call) {
     throw Failure(fmt::format("{} (the server has {}, it reads {})", failure.what(), wanted,
                               seen ? std::to_string(*seen) : "no number"));
   }
+}
+
+// Straight into the player's balance or box, as a start for what a scenario plays.
+void GiveToPlayer(StepCall& call) {
+  const server::Reward reward{static_cast<int>(call.Number()), static_cast<int>(call.Number()),
+                              static_cast<int>(call.Number())};
+  const int level = static_cast<int>(call.NumberOr(1));
+  server::World& world = call.play.Server().GetWorld();
+  world.Transact([&] {
+    const int playerId = PlayerId(world, call.play);
+    if (reward.type != server::Reward::kMonster) {
+      if (world.Grant(playerId, reward) != server::Granted::Yes) throw Failure("that does not fit");
+      return;
+    }
+    const server::Player player = world.players.Find(playerId).value();  // NOLINT(bugprone-unchecked-optional-access)
+    const int room = player.monsterBox - world.monsters.Count(playerId);
+    if (reward.count > room) throw Failure(fmt::format("the box has room for {}", room));
+    for (int i = 0; i < reward.count; ++i) world.monsters.Create(playerId, reward.id, level);
+  });
+}
+
+// The figures that a trade may change.
+std::map<std::string, int> Figures(server::World& world, const Playground& play) {
+  std::map<std::string, int> figures;
+  for (const char* what : {"stones", "coins", "monsters", "box"}) figures[what] = Figure(world, play, what);
+  const std::map<int, int> items = world.Transact([&] { return world.items.All(PlayerId(world, play)); });
+  for (const auto& [item, count] : items) figures[fmt::format("item:{}", item)] = count;
+  return figures;
+}
+
+std::string DescribeChange(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+  std::vector<std::string> changes;
+  for (const auto& [what, count] : after) {
+    const auto old = before.find(what);
+    const int by = count - (old == before.end() ? 0 : old->second);
+    if (by != 0) changes.push_back(fmt::format("{} {:+}", what, by));
+  }
+  for (const auto& [what, count] : before) {
+    if (!after.contains(what)) changes.push_back(fmt::format("{} {:+}", what, -count));
+  }
+  return changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", "));
+}
+
+// Either the whole trade was made once, or none of it.
+void ExpectChange(StepCall& call) {
+  if (!call.play.notedFigures) throw Failure("no figures were written down");
+  std::map<std::string, int> wanted = *call.play.notedFigures;
+  while (call.HasMore()) {
+    const std::string what = call.Word();
+    wanted[what] += static_cast<int>(call.Number());
+    if (wanted[what] == 0 && what.starts_with("item:")) wanted.erase(what);
+  }
+  const std::map<std::string, int> now = Figures(call.play.Server().GetWorld(), call.play);
+  if (now != wanted && now != *call.play.notedFigures) {
+    throw Failure(fmt::format("the server has changed {}, where it should have changed {} or nothing",
+                              DescribeChange(*call.play.notedFigures, now),
+                              DescribeChange(*call.play.notedFigures, wanted)));
+  }
+  fmt::print("The server has changed {}\n", DescribeChange(*call.play.notedFigures, now));
 }
 
 // A request that the client has sent may still be on its way to the server.
@@ -173,13 +250,22 @@ const StepTable kServerSteps{
          }
        });
      }},
+    {"server give", "TYPE ID COUNT [LEVEL]",
+     "the player gets COUNT of an item (1) or of a monster (2) at LEVEL, if they fit; fewer coins and stones too",
+     GiveToPlayer},
     {"expect presents", "N", "so many presents wait for the player on the server",
      [](StepCall& call) {
        server::World& world = call.play.Server().GetWorld();
        const size_t count = world.Transact([&] { return world.presents.Waiting(PlayerId(world, call.play)).size(); });
        if (count != call.Number()) throw Failure("there were " + std::to_string(count));
      }},
-    {"expect server", "PATH coins|monsters", "the node's first number is the player's on the server", ExpectServer},
+    {"expect server", "PATH FIGURE",
+     "the node's first number is the player's figure on the server: stones, coins, monsters, box or item:ID",
+     ExpectServer},
+    {"note server", "", "writes down the player's figures on the server",
+     [](StepCall& call) { call.play.notedFigures = Figures(call.play.Server().GetWorld(), call.play); }},
+    {"expect change", "[FIGURE BY]...",
+     "since the note, the server has changed those figures by so much and nothing else, or changed none", ExpectChange},
     {"expect requests", "PATH N", "so many requests whose path begins so have reached the server, or soon do",
      ExpectRequests},
 };

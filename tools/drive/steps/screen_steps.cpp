@@ -92,7 +92,7 @@ const StepTable kSteps{
        if (nodes.empty() || IsReachable(*nodes[0])) throw Failure("it is not covered");
      }},
     {"screenshot", "NAME", "writes OUT/NAME.png",
-     [](StepCall& call) { call.play.Client().SaveScreenshot(OutFile(call, ".png")); }},
+     [](StepCall& call) { call.play.SaveScreenshot(OutFile(call, ".png")); }},
     {"dump", "NAME", "writes the active nodes to OUT/NAME.txt",
      [](StepCall& call) {
        call.play.Client();

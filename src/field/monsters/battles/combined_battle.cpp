@@ -66,18 +66,26 @@ void CombinedBattle::Start() {
 
 void CombinedBattle::BattleResultProcess(FieldMonsterView* attacker) {
   if (!std::exchange(m_hasHitDisplayed, true)) {
-    DisplayResult();
+    DisplayDamages();
+    UpdateHp();
+    LevelUpEffects();
     DamageOrKillDefenders();
     FinishBattle();
   }
   FinishAttackerSequence(attacker);
 }
 
-void CombinedBattle::DisplayResult() {
+void CombinedBattle::DisplayDamages() const {
   for (const auto& [position, amount] : m_damages) PlayDamageNumber(position, amount);
+}
+
+void CombinedBattle::UpdateHp() const {
   for (const auto& [view, hp] : m_defenders) {
     if (view) view->ui->SetHp(hp, view->info->Maxhp);
   }
+}
+
+void CombinedBattle::LevelUpEffects() const {
   for (const RentedView& view : m_levelledUp) {
     if (view) view->DisplayLevelUpEffect();
   }

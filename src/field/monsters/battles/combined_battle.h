@@ -26,7 +26,9 @@ class CombinedBattle : public std::enable_shared_from_this<CombinedBattle> {
   void ActivateTerritories();
   FieldMonsterView* GetUpdatedMonster(const MonsterInfo& record);
   void BattleResultProcess(FieldMonsterView* attacker);
-  void DisplayResult();
+  void DisplayDamages() const;
+  void UpdateHp() const;
+  void LevelUpEffects() const;
   void DamageOrKillDefenders() const;
   void FinishBattle();
   void TakeDefenderCells() const;

@@ -9,9 +9,9 @@ namespace {
 
 using Prefab = SkillViewBase::Prefab;
 
-template <class View, auto... Arguments>
+template <class View>
 std::unique_ptr<const SkillViewBase> Make() {
-  return std::make_unique<View>(Arguments...);
+  return std::make_unique<View>();
 }
 
 // The skills of one kind differ only in strength.
@@ -21,17 +21,10 @@ struct SkillKind {
 };
 
 constexpr SkillKind kSkillKinds[] = {
-    {1, 3, Make<AtkUpSkillView>},
-    {4, 4, Make<GatherAtkUpView, Prefab::SKILL_GATHER_FIRE>},
-    {5, 5, Make<GatherAtkUpView, Prefab::SKILL_GATHER_WATER>},
-    {6, 6, Make<GatherAtkUpView, Prefab::SKILL_GATHER_WOOD>},
-    {7, 9, Make<CounterSkillView>},
-    {10, 10, Make<DoubleAtkSkillView>},
-    {11, 13, Make<DefUpSkillView>},
-    {14, 15, Make<DamageCutSkillView>},
-    {16, 16, Make<MigawariSkillView>},
-    {17, 19, Make<OneHitKillSkillView>},
-    {20, 20, Make<MichizureSkillView>},
+    {1, 3, Make<AtkUpSkillView>},        {4, 4, Make<GatherFireAtkUpView>},  {5, 5, Make<GatherWaterAtkUpView>},
+    {6, 6, Make<GatherWoodAtkUpView>},   {7, 9, Make<CounterSkillView>},     {10, 10, Make<DoubleAtkSkillView>},
+    {11, 13, Make<DefUpSkillView>},      {14, 15, Make<DamageCutSkillView>}, {16, 16, Make<MigawariSkillView>},
+    {17, 19, Make<OneHitKillSkillView>}, {20, 20, Make<MichizureSkillView>},
 };
 
 }  // namespace
@@ -55,9 +48,13 @@ void SkillViewBase::PlaySkillActivation(Vec2 position, Action onFinish) const {
     if (--*playing == 0) onFinish();
   });
   for (const Prefab kind : activationEffects) EffectMgr::instance()->PlayShuriken(kind, position, {}, countDown);
+  PlayBaseEffects(position);
+  Play(activationSound);
+}
+
+void SkillViewBase::PlayBaseEffects(Vec2 position) {
   Play(Prefab::SKILL_ACTIVATED_BACK, position);
   Play(Prefab::SKILL_ACTIVATED_FRONT, position);
-  Play(activationSound);
 }
 
 bool SkillViewBase::Play(Prefab kind, Vec2 position) {

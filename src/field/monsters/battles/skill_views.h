@@ -45,6 +45,8 @@ class SkillViewBase {
   void MakeDeadly();
 
  private:
+  // The aura that every activation shows, behind and in front of the monster.
+  static void PlayBaseEffects(Vec2 position);
   static bool Play(Prefab kind, Vec2 position);
   static bool Play(Define::Sound sound);
 };
@@ -61,6 +63,18 @@ struct AtkUpSkillView : BuffSkillView {
 // Draws strength from the allies of one element.
 struct GatherAtkUpView : AtkUpSkillView {
   explicit GatherAtkUpView(Prefab elementEffect) { activationEffects.push_back(elementEffect); }
+};
+
+struct GatherFireAtkUpView : GatherAtkUpView {
+  GatherFireAtkUpView() : GatherAtkUpView(Prefab::SKILL_GATHER_FIRE) {}
+};
+
+struct GatherWaterAtkUpView : GatherAtkUpView {
+  GatherWaterAtkUpView() : GatherAtkUpView(Prefab::SKILL_GATHER_WATER) {}
+};
+
+struct GatherWoodAtkUpView : GatherAtkUpView {
+  GatherWoodAtkUpView() : GatherAtkUpView(Prefab::SKILL_GATHER_WOOD) {}
 };
 
 struct DefUpSkillView : BuffSkillView {

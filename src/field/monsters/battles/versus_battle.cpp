@@ -52,7 +52,7 @@ VersusBattleMonsterBase::VersusBattleMonsterBase(const MonsterInfo& newInfo)
 }
 
 bool VersusBattleMonsterBase::isBattleCanceled() const {
-  return !view || view->IsComeHome_State() || view->IsDead_State() || view->info->Cellid != cellPos;
+  return !isViewValid() || view->IsComeHome_State() || view->IsDead_State() || HasMoved();
 }
 
 void VersusBattleMonsterBase::DisplayLevelUpEffects() const {

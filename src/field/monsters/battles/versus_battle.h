@@ -9,6 +9,9 @@ class VersusBattleMonsterBase {
  public:
   explicit VersusBattleMonsterBase(const MonsterInfo& newInfo);
 
+  // Its view still shows this monster.
+  bool isViewValid() const { return view; }
+  bool HasMoved() const { return view->info->Cellid != cellPos; }
   // It has gone, is going, or has moved since.
   bool isBattleCanceled() const;
   bool IsLevelUp() const { return lvlUpCnt != 0; }

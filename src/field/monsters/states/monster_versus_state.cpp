@@ -19,8 +19,7 @@ void PlayAttackSound(const FieldMonsterView* view) {
 
 FK_STATE(MonsterVersusState);
 
-void MonsterVersusState::SetCurrentBattle(const VersusBattlePtr& battle) {
-  currBattle = battle;
+void MonsterVersusState::CreateCancelProcess(const VersusBattlePtr& battle) {
   onCancel = Bind(fsm(), [this, battle] { Cancel(battle); });
 }
 

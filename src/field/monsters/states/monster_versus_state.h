@@ -10,8 +10,10 @@ class MonsterVersusState : public MonsterBaseBattleState {
  public:
   static constexpr float RETALIATE_DELAY = 0.4f;
 
-  // Makes it this monster's battle, which `onCancel` cuts short from now on.
-  void SetCurrentBattle(const VersusBattlePtr& battle);
+  // Makes it this monster's battle.
+  void SetCurrentBattle(const VersusBattlePtr& battle) { currBattle = battle; }
+  // From now on `onCancel` cuts that battle short.
+  void CreateCancelProcess(const VersusBattlePtr& battle);
   void Reset();
   bool IsAttacker(const FieldMonsterView* monster) const;
 

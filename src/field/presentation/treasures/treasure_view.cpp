@@ -2,7 +2,6 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/bundles/asset_bundle_manager.h"
-#include "app/core/logger.h"
 #include "battle/client/battle_server_mgr.h"
 #include "engine/api.h"
 #include "field/board/cell_view_panel.h"
@@ -19,6 +18,8 @@ using Define::Effect::Prefab;
 constexpr float kPickUpCheckSeconds = 1;
 constexpr float kAcquireGlowSeconds = 2;
 constexpr float kOtherUserFadeSeconds = 0.3f;
+// Before a monster that stands on the same cell, and still behind one on the row below.
+constexpr int kInFrontOfItsCell = 1;
 
 // What differs between a box and an egg.
 struct Look {
@@ -51,7 +52,9 @@ TreasureView::State TreasureView::GetUpdatedState() const {
 void TreasureView::SetViewPanel(TreasureViewPanel* panel) { m_tViewPanel = panel; }
 
 void TreasureView::Init(const TreasureInfo& info) {
-  GetNode()->SetPosition(CellViewPanel::instance()->GetScreenPos(info.Cellid));
+  const Vec2 position = CellViewPanel::instance()->GetScreenPos(info.Cellid);
+  GetNode()->SetPosition(position);
+  GetNode()->Get<Panel>()->SetSortingOrder(DrawOrderAt(position) + kInFrontOfItsCell);
   m_info = info;
   m_state = State::None;
   m_isLoaded = m_isOpening = m_hasExpired = false;
@@ -74,7 +77,7 @@ void TreasureView::Update() {
 }
 
 void TreasureView::OnStateChanged(State prev, State next) {
-  Logger::Debug(EnumName(prev) + " " + EnumName(next));
+  Log::Info(EnumName(prev) + " " + EnumName(next));
   ReturnAllPresageEffects();
   switch (next) {
     case State::PresageFirst: return ShowPresage(Prefab::BEFORE_TREASURE1);
@@ -113,9 +116,9 @@ void TreasureView::LoadModel() {
 }
 
 void TreasureView::FinishLoadingModel(SkeletonDataPtr data) {
-  Logger::Debug("trying to load");
+  Log::Info("trying to load");
   if (!data) return;
-  Logger::Debug("loaded");
+  Log::Info("loaded");
   rigModel->Init(std::move(data));
   m_isLoaded = true;
 }

@@ -12,7 +12,9 @@ namespace fk {
 
 FK_COMPONENT(UIClearCache, UIBase) { FK_HANDLERS(OnClickOk, OnClickCancel); }
 
+// Tapped while the window closes, the routine would have no window to run on once the curtain is down.
 void UIClearCache::OnClickOk() {
+  if (IsClosing()) return;
   LoadingScreen::instance()->Display(Bind(this, [this] { StartRoutine(ClearCacheSeq()); }));
 }
 

@@ -10,10 +10,19 @@ namespace fk {
 
 namespace {
 
-void ShowNumber(Sprite& tens, Sprite& ones, int value) {
-  tens.SetEnabled(value > 9);
-  tens.SetSpriteName(Format("black_{0}", value / 10));
-  ones.SetSpriteName(Format("black_{0}", value % 10));
+void UpdateSprite(Sprite& sprite, int digit) {
+  sprite.SetSpriteName(Format("black_{0}", digit));
+  sprite.SetEnabled(true);
+}
+
+// A single digit switches the tens off.
+void UpdateDisplay(Sprite& tens, Sprite& ones, int value) {
+  if (value > 9) {
+    UpdateSprite(tens, value / 10);
+  } else {
+    tens.SetEnabled(false);
+  }
+  UpdateSprite(ones, value % 10);
 }
 
 }  // namespace
@@ -23,8 +32,10 @@ FK_COMPONENT(UIFieldMonsterCounter, Component) {
 }
 
 void UIFieldMonsterCounter::OnEnable() {
-  ShowNumber(*m_maxMonsterLeftSprite, *m_maxMonsterRightSprite,
-             GeneralMasterModel::GetModel()->GetGeneralVal("limit", "same_influence_field_monster", 0));
+  // A maximum of one digit leaves its tens as the layout has them.
+  const int maxTeamMonsters = GeneralMasterModel::GetModel()->GetGeneralVal("limit", "same_influence_field_monster", 0);
+  if (maxTeamMonsters > 9) UpdateSprite(*m_maxMonsterLeftSprite, maxTeamMonsters / 10);
+  UpdateSprite(*m_maxMonsterRightSprite, maxTeamMonsters % 10);
   m_panel = FieldMonsterViewPanel::instance();
   OnMonsterNumberChanged(m_panel->monsterViewList);
   m_panel->onMonsterNumberChanged += Bind(this, &UIFieldMonsterCounter::OnMonsterNumberChanged);
@@ -38,7 +49,7 @@ void UIFieldMonsterCounter::OnMonsterNumberChanged(const FieldMonsterViewList& m
   const auto influence = static_cast<eInfluenceType>(UserModel::GetModel()->Self()->InfluenceId);
   const auto count = std::ranges::count_if(
       monsterList, [&](const auto& view) { return view && view->info && view->info->Influence == influence; });
-  ShowNumber(*m_currMonsterLeftSprite, *m_currMonsterRightSprite, static_cast<int>(count));
+  UpdateDisplay(*m_currMonsterLeftSprite, *m_currMonsterRightSprite, static_cast<int>(count));
 }
 
 }  // namespace fk

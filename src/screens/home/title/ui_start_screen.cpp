@@ -1,5 +1,6 @@
 #include "screens/home/title/ui_start_screen.h"
 
+#include "app/core/logger.h"
 #include "app/state/game_state_mgr.h"
 #include "engine/engine.h"
 #include "model/account/bootstrap_models.h"
@@ -43,6 +44,7 @@ Routine UIStartScreen::InitializeCoroutine() {
   co_await GameStateMgr::ApiConnectionCoroutine();
   co_await RequestVersionCheckCoroutine();
   co_await RequestLoginCoroutine();
+  Logger::Debug("Signed in. The title waits for a tap");
 }
 
 // Never ends during maintenance, or for an application that is too old.

@@ -8,7 +8,7 @@ namespace fk {
 FK_COMPONENT(ConfirmUseColorStoneGachaWindow, UIBase) {
   FK_FIELDS(m_switchResourceType, m_messageCoinText, m_messageColorStoneText, m_beforeResourceNumText,
             m_afterResourceNumText);
-  FK_HANDLERS(OnClickOKButton);
+  FK_HANDLERS(OnClickOKButton, OnClickCancelButton);
 }
 
 void ConfirmUseColorStoneGachaWindow::InitUI(int64_t useNum, int gachaCount, ApiDefine::ResourceType type) {
@@ -21,14 +21,24 @@ void ConfirmUseColorStoneGachaWindow::InitUI(int64_t useNum, int gachaCount, Api
   m_afterResourceNumText.ExecTextSetterFormat(balance - useNum);
 }
 
-void ConfirmUseColorStoneGachaWindow::Open(Action onClickOk) {
+void ConfirmUseColorStoneGachaWindow::Open(Action onClickOk, Action onClickCancel) {
   UIBase::Open();
   m_onClickOk = std::move(onClickOk);
+  m_onClickCancel = std::move(onClickCancel);
 }
 
+// Each button runs its own action once, and drops the other's.
 void ConfirmUseColorStoneGachaWindow::OnClickOKButton() {
   if (IsClosing()) return;
+  m_onClickCancel = {};
   if (const Action ok = std::exchange(m_onClickOk, {})) ok();
+  Close();
+}
+
+void ConfirmUseColorStoneGachaWindow::OnClickCancelButton() {
+  if (IsClosing()) return;
+  m_onClickOk = {};
+  if (const Action cancel = std::exchange(m_onClickCancel, {})) cancel();
   Close();
 }
 

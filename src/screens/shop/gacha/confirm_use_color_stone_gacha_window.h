@@ -18,10 +18,11 @@ class ConfirmUseColorStoneGachaWindow : public UIBase {
  public:
   void InitUI(int64_t useNum, int gachaCount, ApiDefine::ResourceType type);
   using UIBase::Open;
-  void Open(Action onClickOk);
+  void Open(Action onClickOk, Action onClickCancel = {});
 
  private:
   void OnClickOKButton();
+  void OnClickCancelButton();
 
   // Content 0 is the look of coins, 1 that of colour stones.
   Ref<UITabContents> m_switchResourceType;
@@ -30,6 +31,7 @@ class ConfirmUseColorStoneGachaWindow : public UIBase {
   TextSetterData m_beforeResourceNumText;
   TextSetterData m_afterResourceNumText;
   Action m_onClickOk;
+  Action m_onClickCancel;
 };
 
 }  // namespace fk

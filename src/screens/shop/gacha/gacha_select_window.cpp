@@ -1,6 +1,8 @@
 #include "screens/shop/gacha/gacha_select_window.h"
 
+#include "app/core/logger.h"
 #include "app/state/game_state_mgr.h"
+#include "app/util/format.h"
 #include "model/account/user_model.h"
 #include "screens/shop/gacha/gacha_draw.h"
 #include "screens/shop/gacha/gacha_list_item.h"
@@ -84,7 +86,9 @@ void GachaSelectWindow::OnClickGachaOnceButton(const GachaModelListInfo& gacha) 
 }
 
 void GachaSelectWindow::OnClickGachaMultipleButton(const GachaModelListInfo& gacha) {
-  GachaDraw::ConfirmAndDraw(gacha, GachaDraw::MaxDrawCount(gacha), false);
+  const int count = GachaDraw::MaxDrawCount(gacha);
+  if (count <= 1) Logger::Error("gacha", Format("連ガチャのcount数が不正 : {0}", count));
+  GachaDraw::ConfirmAndDraw(gacha, count, false);
 }
 
 void GachaSelectWindow::OnClickGachaDetailButton(const GachaModelListInfo& gacha) {

@@ -114,15 +114,24 @@ void UIIcon::SetMonsterInfo() {
   UIUtility::SetSpriteName(m_monsterAttrSprite, Numbered(MONSTER_ATTR_SPRITE_NAME, m_monsterData->Attribute));
 }
 
+// An atlas arrives a frame later at the soonest: a pooled icon that is given another monster shows it at once from
+// the atlas that it has, and otherwise nothing until the atlas comes, never the monster that it showed before.
 void UIIcon::LoadIcon() {
   m_loading.Renew();
   if (!m_iconData || !m_iconSprite) return;
-  AssetBundleManager::LoadAsset<Atlas>(m_iconData->AssetBundleName, m_iconData->AssetName,
-                                       Bind(&m_loading, [this](AtlasPtr atlas) {
+  std::pair<std::string, std::string> wanted{m_iconData->AssetBundleName, m_iconData->AssetName};
+  if (wanted == m_shownAtlas && m_iconSprite->GetAtlas()->Find(m_iconData->SpriteName)) {
+    m_iconSprite->SetSpriteName(m_iconData->SpriteName);
+    m_iconSprite->GetNode()->SetActive(true);
+    return;
+  }
+  UIUtility::SetActive(m_iconSprite, false);
+  AssetBundleManager::LoadAsset<Atlas>(wanted.first, wanted.second, Bind(&m_loading, [this, wanted](AtlasPtr atlas) {
                                          UIUtility::SetActive(m_iconSprite, atlas != nullptr);
                                          if (!atlas || !m_iconSprite) return;
                                          m_iconSprite->SetAtlas(std::move(atlas));
                                          m_iconSprite->SetSpriteName(m_iconData->SpriteName);
+                                         m_shownAtlas = wanted;
                                        }));
 }
 

@@ -61,6 +61,8 @@ class UIIcon : public Component {
   std::shared_ptr<fk::MonsterData> m_monsterData;
   std::shared_ptr<fk::ItemData> m_itemData;
   Lifetime m_loading;
+  // The bundle and asset of the atlas that the icon sprite has.
+  std::pair<std::string, std::string> m_shownAtlas;
 };
 
 }  // namespace fk

@@ -1,5 +1,7 @@
 #include "ui/framework/input/input_helper.h"
 
+#include "ui/framework/windows/ui_base.h"
+
 namespace fk {
 namespace {
 
@@ -15,6 +17,9 @@ void InputHelper::OnCreate() { Global<Input>().onAnyClick += Bind(this, &InputHe
 
 void InputHelper::OnClickTop(Node* go) {
   if (!go || go->Name() == MASK_NAME || !go->Parent() || go->Parent()->Name() == MASK_NAME) return;
+  // A window on its way out has no working buttons: a lesson's dialog tapped twice does not take the next step's tap.
+  const UIBase* window = go->GetInParents<UIBase>();
+  if (window && window->IsClosing()) return;
   const Button* button = go->Get<Button>();
   if (button && button->IsActiveAndEnabled() && button->IsInteractable()) OnClick();
 }
