@@ -46,8 +46,15 @@ std::string Zip(const Entries& entries) {
 
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-  zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
-  if (!archive) throw std::runtime_error("cannot start an archive");
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
+  if (!archive) {
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw std::runtime_error("cannot start an archive: " + reason);
+  }
+  zip_error_fini(&error);
   zip_source_keep(buffer.get());
   try {
     for (const Entry& entry : entries) Add(archive, entry);
