@@ -5,7 +5,7 @@
 #include "model/home/home_block_detail_model.h"
 #include "screens/home/area/ui_home_block.h"
 #include "screens/home/area/ui_home_block_detail_window.h"
-#include "screens/home/tiles/ui_map_viewer.h"
+#include "ui/framework/map/ui_map_viewer.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {

@@ -1,8 +1,8 @@
-#include "screens/home/tiles/ui_map_viewer.h"
+#include "ui/framework/map/ui_map_viewer.h"
 
 #include "app/core/define.h"
 #include "app/geometry/map_util.h"
-#include "screens/home/tiles/ui_map_tile.h"
+#include "ui/framework/map/ui_map_tile.h"
 
 namespace fk {
 namespace {
