@@ -34,7 +34,7 @@ void UIHomeArea::UpdateBlocks() {
   CreateBlocks(blocks.size());
   for (std::size_t i = 0; i < m_blocks.size(); ++i) {
     m_blocks[i]->GetNode()->SetActive(i < blocks.size());
-    if (i < blocks.size()) m_blocks[i]->SetBlockInfo(blocks[i], i);
+    if (i < blocks.size()) m_blocks[i]->SetBlockInfo(blocks[i], static_cast<int>(i));
   }
   m_blockGrid->Reposition();
 }
