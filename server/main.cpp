@@ -20,6 +20,7 @@ void ClaimFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option set-up can throw outside the try
 int main(int argc, char** argv) {
   fk::server::ServerOptions options;
   CLI::App app("The local stand-in for Fieldkin's servers. It listens on loopback only.");

@@ -13,13 +13,13 @@ constexpr size_t kRankingLength = 10;
 GridBlock NamedBlock(const WireText& id) {
   const auto block = GridBlock::FromId(id.value_or(""));
   Require(block.has_value(), Status::BadRequest, "No such block");
-  return *block;
+  return *block;  // NOLINT(bugprone-unchecked-optional-access): Require throws otherwise
 }
 
 GridBlock BlockAt(const auto& request) {
   const auto block = GridBlock::At({request.Latitude, request.Longitude});
   Require(block.has_value(), Status::CannotCapture, "That position is off the map");
-  return *block;
+  return *block;  // NOLINT(bugprone-unchecked-optional-access): Require throws otherwise
 }
 
 ResponseHomeTopData HomeTop(const Call& call) {
@@ -29,6 +29,7 @@ ResponseHomeTopData HomeTop(const Call& call) {
       .Tickers = WireList<ResponseTickerData>::Empty(),
       .Present = ResponsePresentNumData{static_cast<int>(world.presents.Waiting(player.id).size())},
       .IsChangeDate = world.clock.Today() > player.lastLoginDay};
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the default position lies on the map
   for (const GridBlock& block : GridArea::FromId(player.areaId).value_or(*GridArea::At(kDefaultPosition)).Blocks()) {
     const std::string id = block.Id();
     const auto present = world.playersOnBlock.find(id);

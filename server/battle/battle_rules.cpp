@@ -94,8 +94,9 @@ Duel Fight(Duel duel, Dice& dice) {
     dealt = Hit(target, target.hp, duel.attackerHits);
   } else {
     int percent = 100 + kChainPercent * duel.chainedAllies;
-    if (!duel.helper && (duel.helper = FirstToAct(duel.guards, kDamageCut, dice))) {
-      percent = Scale(percent, 100 - duel.guards[*duel.helper].skill->power);
+    if (!duel.helper) {
+      duel.helper = FirstToAct(duel.guards, kDamageCut, dice);
+      if (duel.helper) percent = Scale(percent, 100 - duel.guards[*duel.helper].skill->power);
     }
     dealt = Strike(attacker, target, percent, duel.attackerHits, dice);
   }
@@ -125,13 +126,14 @@ bool AreNeighbours(CellId a, CellId b) {
 bool Encloses(const std::vector<CellId>& route, const std::vector<CellId>& inside) {
   constexpr int kDirections = 8;
   const auto has = [](const std::vector<CellId>& cells, CellId cell) { return std::ranges::count(cells, cell) > 0; };
-  return inside.size() <= kBlockCells && std::ranges::all_of(inside, [&](CellId cell) {
-           int blocked = 0;
-           for (CellId next = 0; next < kBlockCells; ++next) {
-             blocked += AreNeighbours(cell, next) && (has(route, next) || has(inside, next));
-           }
-           return blocked == kDirections && !has(route, cell);
-         });
+  if (inside.size() > kBlockCells) return false;
+  return std::ranges::all_of(inside, [&](CellId cell) {
+    int blocked = 0;
+    for (CellId next = 0; next < kBlockCells; ++next) {
+      blocked += AreNeighbours(cell, next) && (has(route, next) || has(inside, next));
+    }
+    return blocked == kDirections && !has(route, cell);
+  });
 }
 
 int ExpForKill(const Species& species, int level) { return Scale(species.baseExp, 100 + 25 * (level - 1)); }

@@ -45,13 +45,16 @@ std::optional<TreasureInfo> Treasures::Pop() {
 bool Treasures::Claim(CellId cell) {
   const int64_t now = m_world.clock.Now();
   const CellHolder holder = m_field.Holder(cell);
-  if (Lying().empty() || m_treasure->Cellid != cell || !IsPlayers(holder) ||
-      static_cast<uint64_t>(now) < m_treasure->Starttime + m_treasure->Spawnduration) {
+  const std::vector<TreasureInfo> lying = Lying();
+  if (lying.empty()) return false;
+  const TreasureInfo& treasure = lying.front();
+  if (treasure.Cellid != cell || !IsPlayers(holder) ||
+      static_cast<uint64_t>(now) < treasure.Starttime + treasure.Spawnduration) {
     return false;
   }
-  const bool isEgg = m_treasure->Kind == eTreasureKind::eEGG;
+  const bool isEgg = treasure.Kind == eTreasureKind::eEGG;
   m_world.SendTreasure(m_block, holder.userId, isEgg ? Present::kEgg : Present::kTreasureBox);
-  m_announcements.push_back({{.Userid = static_cast<uint32_t>(holder.userId), .Sequenceid = m_treasure->Sequenceid},
+  m_announcements.push_back({{.Userid = static_cast<uint32_t>(holder.userId), .Sequenceid = treasure.Sequenceid},
                              m_world.clock.PreciseNow() + kAnnounceSeconds});
   m_treasure.reset();
   return true;

@@ -29,6 +29,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::string draft = file.string() + ".new";
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): sized
   if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
     throw std::runtime_error("Cannot write " + draft);
   }

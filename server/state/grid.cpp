@@ -87,8 +87,8 @@ std::optional<GridBlock> GridBlock::FromId(std::string_view id) {
 std::string GridBlock::Id() const { return fmt::format("{}-{}", area.Id(), index); }
 
 Position GridBlock::Center() const {
-  return Within(area, (index / kSide + 0.5) / kSide,
-                (index % kSide + 0.5) / kSide);  // NOLINT(bugprone-integer-division)
+  const int row = index / kSide, column = index % kSide;
+  return Within(area, (row + 0.5) / kSide, (column + 0.5) / kSide);
 }
 
 unsigned GridBlock::Seed() const { return Scramble(area.row, area.column, index); }

@@ -4,6 +4,7 @@
 #include "app/state/game_state_hooks.h"
 #include "app/state/game_state_mgr.h"
 #include "battle/client/battle_server_mgr.h"
+#include "field/scene/field_window_hooks.h"
 #include "model/account/bootstrap_models.h"
 #include "model/account/user_model.h"
 #include "model/home/home_top_model.h"
@@ -11,6 +12,7 @@
 #include "model/storage/local_data_model.h"
 #include "net/client/api_hooks.h"
 #include "net/client/server_timer.h"
+#include "screens/monster/status/ui_monster_status.h"
 #include "ui/framework/dialogs/ui_common_window.h"
 #include "ui/framework/text/text_setter.h"
 #include "ui/framework/windows/ui_manager.h"
@@ -63,6 +65,10 @@ void WireFrameToBattleServer(GameStateHooks& hooks) {
   hooks.shutdownBattleServer = &BattleServerMgr::Shutdown;
 }
 
+void WireFieldToWindows(FieldWindowHooks& hooks) {
+  hooks.showMonsterStatus = [](const MonsterInfo& monster) { UIMonsterStatus::Show(monster); };
+}
+
 void GoToTitle() { GameStateMgr::instance()->GoToStartScene(); }
 
 void WireWebClientToWindows(ApiHooks& hooks) {
@@ -91,6 +97,7 @@ void WireLayers() {
   WireFrameToWindows(Global<GameStateHooks>());
   WireFrameToModels(Global<GameStateHooks>());
   WireFrameToBattleServer(Global<GameStateHooks>());
+  WireFieldToWindows(Global<FieldWindowHooks>());
   WireWebClientToWindows(Global<ApiHooks>());
   BindModelApiHooks();
 }

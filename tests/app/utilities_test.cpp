@@ -123,6 +123,7 @@ TEST(SettingsTest, ABadValueIsRefusedWithFileKeyAndReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"api_host = 'a.example/path'", ": api_host: must be"},
       {"web_host = 'a:70000'", ": web_host: must be"},
+      {"bundle_host = 'bundle_server.test'", ": bundle_host: must be"},
       {"tile_host = 5", ": tile_host: must be a text"},
       {"position = '91,0'", ": position: must be"},
       {"local_data_key = 'short'", ": local_data_key: must be 32 bytes"},

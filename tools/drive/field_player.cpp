@@ -124,7 +124,7 @@ Vec2 FreeCellNearEnemy(Playground& play) {
         return enemy.has_value();
       },
       "an enemy");
-  return FreeCellNear(*enemy);
+  return FreeCellNear(*enemy);  // NOLINT(bugprone-unchecked-optional-access): RunUntil returns once there is one
 }
 
 Path PlanAttack() { return Approach(HoldsEnemy); }

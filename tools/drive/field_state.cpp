@@ -35,6 +35,7 @@ std::string DescribeClientsField() {
 std::string DescribeServersField(Playground& play, const std::string& blockId) {
   if (play.IsGuest()) return play.peer->ServersField(blockId);
   server::World& world = play.Server().GetWorld();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   const auto block = server::GridBlock::FromId(blockId).value();
   const RoomInResponse state = world.Transact([&] { return server::Battlefield(world, block).State(); });
   return Describe(state.Influenceidarray, state.Monsters);

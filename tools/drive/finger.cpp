@@ -49,7 +49,7 @@ Vec2 TakePlace(StepCall& call) {
   } catch (const Failure& failure) {
     throw Failure(std::string(failure.what()) + " (" + WhyUnreachable(path) + ")");
   }
-  return *place;
+  return *place;  // NOLINT(bugprone-unchecked-optional-access): RunUntil returns only once isReady found it
 }
 
 void FingerDown(Playground& play, Vec2 place) { Post(play, InputEvent::Type::PointerDown, place); }

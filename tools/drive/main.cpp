@@ -38,6 +38,7 @@ int PlayAsGuest(const PlaygroundOptions& options) {
 }  // namespace
 }  // namespace fk::drive
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the fixed option set-up can throw outside the try
 int main(int argc, char** argv) {
   std::filesystem::path file;
   fk::drive::PlaygroundOptions options;

@@ -27,7 +27,7 @@ void WriteAtomically(const fs::path& file, std::string_view bytes) {
   std::random_device random;
   const fs::path partial = file.parent_path() / fmt::format(".partial-{:x}{:x}", random(), random());
   std::ofstream out(partial, std::ios::binary);
-  out.write(bytes.data(), std::ssize(bytes));
+  out.write(bytes.data(), std::ssize(bytes));  // NOLINT(bugprone-suspicious-stringview-data-usage): sized
   out.close();
   if (!out) {
     fs::remove(partial);

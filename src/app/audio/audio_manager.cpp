@@ -29,9 +29,9 @@ SoundHandle AudioManager::Play(Define::Sound snd, std::optional<bool> isLoop) {
 
 void AudioManager::Load(Define::Sound snd, Action onLoad, Action onError) {
   AudioManager* manager = instance();
+  if (!manager) return;
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): OnCreate makes the pool as the instance is made
-  if (manager)
-    manager->m_soundPool->Load(snd, Unowned([onLoad](const AudioClipPtr&) { onLoad(); }), std::move(onError));
+  manager->m_soundPool->Load(snd, Unowned([onLoad](const AudioClipPtr&) { onLoad(); }), std::move(onError));
 }
 
 void AudioManager::Unload(Define::Sound snd) {

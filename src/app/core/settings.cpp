@@ -2,7 +2,7 @@
 
 #include <toml++/toml.h>
 
-#include "engine/core/strings.h"
+#include "engine/net/host.h"
 #include "engine/net/web_request.h"
 
 namespace fk {
@@ -31,17 +31,6 @@ constexpr TextKey kTextKeys[] = {
     {"attribution_dev_key", &Settings::attributionDevKey, Kind::Text},
     {"attribution_api_key", &Settings::attributionApiKey, Kind::Text},
 };
-
-bool IsHost(std::string_view text) {
-  if (const size_t colon = text.rfind(':'); colon != text.npos && !text.ends_with(']')) {
-    if (ToNumber<uint16_t>(text.substr(colon + 1)).value_or(0) == 0) return false;
-    text = text.substr(0, colon);
-  }
-  const bool isIpv6 = text.size() > 2 && text.starts_with('[') && text.ends_with(']');
-  if (isIpv6) return text.find_first_not_of("0123456789abcdefABCDEF:.", 1) == text.size() - 1;
-  return !text.empty() &&
-         std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; });
-}
 
 // Throws the reason, which never quotes a value that may be secret.
 void Assign(Settings& settings, std::string_view key, const toml::node& node, const std::filesystem::path& folder) {

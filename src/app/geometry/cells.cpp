@@ -20,10 +20,13 @@ uint32_t ToUint(std::string_view cellIndex) { return cellIndex.empty() ? 0 : sta
 
 Limits GetLimits(std::span<const Vec2> list) {
   if (list.empty()) return {};
+  Vec2 low = list.front(), high = list.front();
+  for (const Vec2& point : list) {
+    low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+    high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+  }
   const auto whole = [](float value) { return static_cast<float>(ToInt(value)); };
-  const auto [left, right] = std::ranges::minmax(list, {}, [](Vec2 point) { return point.x; });
-  const auto [low, high] = std::ranges::minmax(list, {}, [](Vec2 point) { return point.y; });
-  return {whole(left.x), whole(right.x), whole(low.y), whole(high.y)};
+  return {whole(low.x), whole(high.x), whole(low.y), whole(high.y)};
 }
 
 Vec2 GetAverage(std::span<const Vec2> vecs) {

@@ -16,7 +16,9 @@ std::string JsonExtensions::PrettifyJson(std::string_view origJson) {
   constexpr int kIndentAfter = 4, kIndentBefore = 3;
   std::string text;
   int level = 0;
-  const auto breakLine = [&](int indent) { text += '\n' + std::string(std::max(level, 0) * indent, ' '); };
+  const auto breakLine = [&](int indent) {
+    text += '\n' + std::string(static_cast<size_t>(std::max(level, 0)) * indent, ' ');
+  };
   char previous = ' ';
   for (const char c : origJson) {
     level += (c == '{') - (c == '}');

@@ -14,8 +14,8 @@ using enum RecordLinkConnectionError;
 
 void RecordStream::Handshake(asio::ssl::stream_base::handshake_type side) {
   asio::error_code ignored;
-  m_tls.lowest_layer().set_option(asio::ip::tcp::no_delay(true),
-                                  ignored);  // NOLINT(bugprone-unused-return-value): in `ignored`
+  // NOLINTNEXTLINE(bugprone-unused-return-value): the error is in `ignored`; without the option the link still works
+  m_tls.lowest_layer().set_option(asio::ip::tcp::no_delay(true), ignored);
   m_tls.async_handshake(side, WhileOpen([this](asio::error_code error) {
                           if (error) return End(KEY_EXCHANGE_RESPONSE_ERROR, error.message());
                           OnSecured();

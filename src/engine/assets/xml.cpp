@@ -14,7 +14,7 @@ constexpr int kDeepestNesting = 100;
 struct Converter {
   int LineAt(ptrdiff_t offset) {
     const size_t target = std::clamp<ptrdiff_t>(offset, counted, source.size());
-    line += std::count(source.begin() + counted, source.begin() + target, '\n');
+    line += static_cast<int>(std::count(source.begin() + counted, source.begin() + target, '\n'));
     counted = target;
     return line;
   }

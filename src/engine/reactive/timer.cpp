@@ -4,7 +4,7 @@ namespace fk::Timer {
 namespace {
 
 Routine Run(double seconds, bool repeats, std::function<void()> action) {
-  do {
+  do {  // NOLINT(bugprone-infinite-loop): a repeating timer runs until its owner stops the routine
     co_await Seconds(seconds);
     action();
   } while (repeats);

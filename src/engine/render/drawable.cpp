@@ -16,7 +16,7 @@ struct SortingLayers {
   int Find(const std::string& name) const {
     const auto found = std::ranges::find(names, name);
     if (found == names.end()) throw ContentError("there is no sorting layer " + name);
-    return found - std::ranges::find(names, "Default");
+    return static_cast<int>(found - std::ranges::find(names, "Default"));
   }
   std::vector<std::string> names;
 };

@@ -20,7 +20,9 @@ bool IsInvisible(char32_t character) { return character < ' ' || character == kZ
 // The surface's coverage as white, cut down to what is inked.
 Pixels CropInk(const SDL_Surface& surface, int& left, int& top) {
   const auto alphaAt = [&](int x, int y) -> uint8_t {
-    return reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) + y * surface.pitch)[x] >> 24;
+    return reinterpret_cast<const Uint32*>(static_cast<const char*>(surface.pixels) +
+                                           static_cast<ptrdiff_t>(y) * surface.pitch)[x] >>
+           24;
   };
   int right = 0, bottom = 0;
   left = surface.w;
@@ -34,7 +36,7 @@ Pixels CropInk(const SDL_Surface& surface, int& left, int& top) {
   }
   if (right == 0) return {};
   Pixels ink{right - left, bottom - top};
-  ink.bytes.resize(4 * ink.width * ink.height);
+  ink.bytes.resize(size_t{4} * ink.width * ink.height);
   uint8_t* out = ink.bytes.data();
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x, out += 4) out[0] = out[1] = out[2] = out[3] = alphaAt(x, y);
@@ -47,8 +49,9 @@ Pixels CropInk(const SDL_Surface& surface, int& left, int& top) {
 Font::Font() {
   constexpr int kAnySize = 24;
   const char* const files[] = {FIELDKIN_LATIN_FONT, FIELDKIN_JAPANESE_FONT};
+  static_assert(std::extent_v<decltype(files)> == std::tuple_size_v<decltype(m_faces)>);
   TTF_Init();
-  for (size_t i = 0; i < m_faces.size(); ++i) {
+  for (size_t i = 0; i < std::extent_v<decltype(files)>; ++i) {
     m_faces[i] = TTF_OpenFont(files[i], kAnySize);
     if (!m_faces[i]) throw std::runtime_error(std::string("Cannot open the font ") + files[i]);
     TTF_SetFontHinting(m_faces[i], TTF_HINTING_LIGHT);
@@ -110,7 +113,8 @@ Font::Glyph Font::Rasterize(char32_t character, int size, int outline) {
     m_penY += std::exchange(m_rowHeight, 0) + kGap;
   }
   if (m_pages.empty() || m_penY + ink.height + kGap > kPageSide) {
-    m_pages.push_back(Texture::FromPixels({kPageSide, kPageSide, std::vector<uint8_t>(4 * kPageSide * kPageSide)}));
+    m_pages.push_back(
+        Texture::FromPixels({kPageSide, kPageSide, std::vector<uint8_t>(size_t{4} * kPageSide * kPageSide)}));
     m_penX = m_penY = kGap;
     m_rowHeight = 0;
   }

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/assets/archive.h"
 
@@ -63,7 +64,10 @@ Pixels DecodePng(const std::string& encoded, Size size) {
 
 Pixels DecodeJpeg(const std::string& encoded) {
   using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), encoded.size()), true), SDL_FreeSurface);
+  // The image library takes the length as an int.
+  if (encoded.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return {};
+  const auto length = static_cast<int>(encoded.size());
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), length), true), SDL_FreeSurface);
   if (!decoded || !IsUsable(Size(decoded->w, decoded->h))) return {};
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return {};

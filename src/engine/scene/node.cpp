@@ -57,7 +57,7 @@ void Node::SetSiblingIndex(int index) {
   if (!m_parent) return;
   auto& siblings = m_parent->m_children;
   std::unique_ptr<Node> self = Extract(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp<int>(index, 0, siblings.size()), std::move(self));
+  siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), std::move(self));
 }
 
 std::vector<Node*> Node::Children() const {

@@ -165,9 +165,11 @@ void ScrollView::Coast(const Range& range, float seconds) {
 }
 
 void ScrollView::FollowSpring(float seconds) {
+  if (!m_spring) return;
   const float offset = Lerp(m_offset, m_spring->target, Approach(m_spring->strength, seconds));
   if (std::abs(offset - m_spring->target) >= kCloseEnough) return SetOffset(offset);
-  const Spring spring = *std::exchange(m_spring, std::nullopt);
+  const Spring spring = std::move(*m_spring);
+  m_spring.reset();
   SetOffset(spring.target);
   spring.onFinished();
 }

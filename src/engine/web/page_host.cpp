@@ -136,7 +136,8 @@ void PageHost::TileImage(const TexturePtr& image, const litehtml::background_pai
   }
   picture.PushClip(area);
   for (int tile = 0; tile < std::min(columns * rows, kMostTiles); ++tile) {
-    const float left = first.left + tile % columns * size.x, top = first.top - tile / columns * size.y;
+    const int column = tile % columns, row = tile / columns;
+    const float left = first.left + column * size.x, top = first.top - row * size.y;
     picture.AddImage(image, {left, top - size.y, left + size.x, top});
   }
   picture.PopClip();

@@ -156,7 +156,8 @@ PagePicture::Shape& PagePicture::AddShape(Texture* texture, const Rect& bounds) 
 }
 
 void PagePicture::AddQuad(Shape& shape, const std::array<MeshVertex, 4>& corners) {
-  for (const int corner : {0, 1, 2, 0, 2, 3}) shape.triangles.push_back(shape.vertices.size() + corner);
+  for (const int corner : {0, 1, 2, 0, 2, 3})
+    shape.triangles.push_back(static_cast<int>(shape.vertices.size()) + corner);
   shape.vertices.insert(shape.vertices.end(), corners.begin(), corners.end());
 }
 

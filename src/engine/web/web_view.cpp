@@ -143,6 +143,7 @@ void WebView::Show(std::shared_ptr<WebPage> page) {
 }
 
 void WebView::Fail(std::string url, std::string_view reason) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws, and the page is built in
   const PageFiles notice{.address = url, .html = Resources::BuiltIn().Read("web/error.html").value()};
   Show(std::make_shared<WebPage>(notice, m_scroll->ViewSize()));
   m_options.onError(fmt::format("{}: {}", url, reason));

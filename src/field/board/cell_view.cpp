@@ -76,7 +76,7 @@ Routine CellView::JoinChainLoop() {
   }
   co_await EndOfFrame();
   if (const TrackEntryPtr entry = m_routeCircleEff->rigModel->PlayAnimation(kChainLoop, true)) {
-    entry->SetTrackTime(clock->GetValue());
+    entry->SetTrackTime(clock->GetValue());  // NOLINT(bugprone-unchecked-optional-access): made above, never reset
   }
 }
 
@@ -96,6 +96,7 @@ void CellView::SetGroupBattle(bool isSurrounded) {
 
 void CellView::Update() {
   if (m_containerState == ContainerState::SelfMonster) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Init makes it, and nothing resets it
     m_influenceSprite->SetAlpha(Global<SharedClocks>().blink->GetValue());
   }
 }

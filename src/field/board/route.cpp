@@ -51,7 +51,7 @@ void Route::OnTouchDiffCell(std::optional<Vec2> prevCell, Vec2 currCell) {
 }
 
 void Route::CutBackTo(int index) {
-  for (int last = std::ssize(m_cells) - 1; last > index; --last) {
+  for (int last = static_cast<int>(std::ssize(m_cells)) - 1; last > index; --last) {
     ++m_movePoints;
     m_routeEffects->OnMoveBackwards(last);
     m_cells.pop_back();

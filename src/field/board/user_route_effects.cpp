@@ -36,7 +36,7 @@ GenericEffect* PlayOnCell(Prefab kind, Vec2 cellPos) {
 void UserRouteEffects::Reset() {
   // When the walk ends, its cells may be showing another monster's route.
   if (!m_route.isActive()) return;
-  for (int index = std::ssize(m_route.cells()) - 1; index >= 0; --index) OnRouteCellReset(index);
+  for (int index = static_cast<int>(std::ssize(m_route.cells())) - 1; index >= 0; --index) OnRouteCellReset(index);
   HideMovePoints();
 }
 
@@ -62,7 +62,7 @@ void UserRouteEffects::OnRouteCellReset(int index) {
 void UserRouteEffects::OnRouteStart() { ShowRouteLook(m_route.cells().front()); }
 
 void UserRouteEffects::OnMoveForward() {
-  const int index = std::ssize(m_route.cells()) - 1;
+  const int index = static_cast<int>(std::ssize(m_route.cells())) - 1;
   const Vec2 prev = m_route.cells().at(index - 1), curr = m_route.cells().at(index);
   ShowRouteLook(curr);
   OnCellReached(index);

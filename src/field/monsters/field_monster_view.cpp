@@ -13,9 +13,9 @@
 #include "field/monsters/states/monster_walking_state.h"
 #include "field/npc/npc_route_input.h"
 #include "field/presentation/effects/effect_mgr.h"
+#include "field/scene/field_window_hooks.h"
 #include "model/account/user_model.h"
 #include "model/master/monster_master_model.h"
-#include "screens/monster/status/ui_monster_status.h"
 
 namespace fk {
 
@@ -180,7 +180,7 @@ bool FieldMonsterView::CanDrawRoute() const {
 bool FieldMonsterView::IsIdle() const { return !IsActionLocked() && CanDrawRoute() && !route->IsRouteLengthValid(); }
 
 void FieldMonsterView::OnLongPressMonster() {
-  if (info && !BattleServerMgr::isTutorial()) UIMonsterStatus::Show(*info);
+  if (info && !BattleServerMgr::isTutorial()) Global<FieldWindowHooks>().showMonsterStatus(*info);
 }
 
 void FieldMonsterView::OnPress(bool isPressed) { m_cellInput->OnPress(isPressed); }

@@ -12,8 +12,8 @@
 #include "model/account/user_model.h"
 #include "model/map/navi_model.h"
 #include "model/monster/monster_model.h"
-#include "screens/home/tiles/ui_map_viewer.h"
 #include "screens/monster/field_box/ui_field_monster_box.h"
+#include "ui/framework/map/ui_map_viewer.h"
 #include "ui/framework/windows/ui_manager.h"
 #include "ui/framework/windows/ui_root_manager.h"
 

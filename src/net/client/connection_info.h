@@ -14,8 +14,6 @@ inline constexpr char DEFAULT_RESOURCE_VER[] = "0.0.0";
 const std::string& ApiHost();
 const std::string& WebviewHost();
 void SetConnectionInfo(std::string apiHost, std::string webviewHost);
-// True for a name, an IPv4 address or a bracketed IPv6 address, with or without a port, and nothing more.
-bool IsValidHost(std::string_view host);
 
 // Starts as the version stored on the device.
 const std::string& ResourceVer();

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/net/host.h"
 #include "net/cipher/aes.h"
-#include "net/client/connection_info.h"
 
 namespace fk {
 
 bool IsUsable(const ResponseApiServerConnectinoData& reply) {
-  return ConnectionInfo::IsValidHost(reply.ApiHost.value_or("")) &&
-         ConnectionInfo::IsValidHost(reply.WebviewHost.value_or(""));
+  return IsHost(reply.ApiHost.value_or("")) && IsHost(reply.WebviewHost.value_or(""));
 }
 
 bool IsUsable(const ResponseLoginData& reply) {

@@ -254,15 +254,6 @@ TEST_F(ApiTest, AReplyWithoutItsListsHasEmptyOnes) {
   EXPECT_FALSE(LoginBonusModel::GetModel()->CheckNormalLoginBonus());
 }
 
-TEST(ConnectionInfo, AHostIsANameAndAPortAndNothingMore) {
-  for (const char* host : {"api.example.test", "127.0.0.1:65535", "[::1]", "[::1]:443"})
-    EXPECT_TRUE(ConnectionInfo::IsValidHost(host)) << host;
-  for (const char* host : {"", ":443", "a:", "a:0", "a:65536", "a:1:2", "a/b", "a@b", "a?b", "a#b", "a b", "a\r\n",
-                           "[]", "[a/b]", "https://a"}) {
-    EXPECT_FALSE(ConnectionInfo::IsValidHost(host)) << host;
-  }
-}
-
 using ServerClock = EngineTest;
 
 TEST_F(ServerClock, KeepsTheFastestSampleForTenSeconds) {

@@ -8,7 +8,7 @@ namespace fk {
 
 // Where one kind of field effect comes from, and where it is drawn.
 template <class Kind>
-struct EffectRow {
+struct EffectRow {  // NOLINT(clang-analyzer-optin.performance.Padding): a few dozen constant rows, in reading order
   Kind kind;
   const char* bundle;
   const char* asset;

@@ -24,10 +24,11 @@ void ScreenTapEffectPanel::Update() {
   const bool wasDown = std::exchange(m_isPointerDown, input.IsPointerDown());
   if (wasDown || !m_isPointerDown) return;
   SetPanelSize(m_panel->ClipSize().x, m_panel->ClipSize().y);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made on creation
   auto* effect = dynamic_cast<GenericEffect*>(m_pool->Rent());
   if (!effect) return;
   effect->SetPosition(input.PointerPosition() / kScreenSize * m_panelSize, true);
-  m_pool->PlayOnce(effect);
+  m_pool->PlayOnce(effect);  // NOLINT(bugprone-unchecked-optional-access): as above
 }
 
 }  // namespace fk

@@ -52,7 +52,7 @@ void TreasureViewPanel::OnGetTreasure(const GetTreasureResponse& resp) {
 void TreasureViewPanel::AddTreasure(const std::vector<TreasureInfo>& treasures) {
   for (const TreasureInfo& treasure : treasures) {
     if (treasure.Kind < eTreasureKind::eTREASURE || FindBySequenceId(treasure.Sequenceid)) continue;
-    TreasureView* view = m_treasureViewPool->Rent();
+    TreasureView* view = m_treasureViewPool->Rent();  // NOLINT(bugprone-unchecked-optional-access): made on creation
     m_treasureViewList.emplace_back(view);
     view->Init(treasure);
   }
@@ -67,6 +67,7 @@ void TreasureViewPanel::RequestPickupInCell(CellId cellId, eInfluenceType inf) {
 }
 
 void TreasureViewPanel::RemoveTreasure(TreasureView* view) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): made on creation
   if (std::erase(m_treasureViewList, view) > 0) m_treasureViewPool->Return(view);
 }
 

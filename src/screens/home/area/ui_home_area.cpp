@@ -5,7 +5,7 @@
 #include "model/home/home_block_detail_model.h"
 #include "screens/home/area/ui_home_block.h"
 #include "screens/home/area/ui_home_block_detail_window.h"
-#include "screens/home/tiles/ui_map_viewer.h"
+#include "ui/framework/map/ui_map_viewer.h"
 #include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
@@ -34,7 +34,7 @@ void UIHomeArea::UpdateBlocks() {
   CreateBlocks(blocks.size());
   for (std::size_t i = 0; i < m_blocks.size(); ++i) {
     m_blocks[i]->GetNode()->SetActive(i < blocks.size());
-    if (i < blocks.size()) m_blocks[i]->SetBlockInfo(blocks[i], i);
+    if (i < blocks.size()) m_blocks[i]->SetBlockInfo(blocks[i], static_cast<int>(i));
   }
   m_blockGrid->Reposition();
 }

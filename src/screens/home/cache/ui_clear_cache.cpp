@@ -5,7 +5,7 @@
 #include "app/state/loading_screen.h"
 #include "engine/assets/bundle_cache.h"
 #include "model/storage/data_storage.h"
-#include "screens/home/tiles/tile_texture_manager.h"
+#include "ui/framework/map/tile_texture_manager.h"
 #include "ui/framework/windows/window_routines.h"
 
 namespace fk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/home/tiles/ui_map_viewer.h"
+#include "ui/framework/map/ui_map_viewer.h"
 
 namespace fk {
 

@@ -1,10 +1,8 @@
 #include "screens/monster/menu/monster_scene_state.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/state/loading_screen.h"
+#include "screens/home/frame/menu_frame.h"
 #include "ui/framework/windows/delivery_data_manager.h"
-#include "ui/framework/windows/ui_root_manager.h"
-#include "ui/framework/windows/window_routines.h"
+#include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 
@@ -23,11 +21,7 @@ void MonsterSceneState::EnterAt(ResourceId firstOpenWindow) {
 
 Routine MonsterSceneState::OnUpdate() {
   const auto delivery = DeliveryDataManager::instance()->GetDeliveryData<MonsterSceneDeliveryData>(kDeliveryKey);
-  UIRootManager::instance()->SetActiveBG(true);
-  co_await OpenUICoroutine(ResourceId::Footer);
-  co_await OpenUICoroutine(ResourceId::Header);
-  LoadingScreen::instance()->Hide();
-  AudioManager::Play(Define::Sound::Menu);
+  co_await ShowMenuFrame();
   UIManager::OpenUI(delivery ? delivery->firstOpenWindow : ResourceId::MonsterMenuWindow);
   if (delivery) DeliveryDataManager::instance()->RemoveDeliveryData(kDeliveryKey);
   for (;;) co_await NextFrame();

@@ -4,15 +4,13 @@
 
 namespace fk {
 
-FK_COMPONENT(ConfirmBuyBoxShopWindow, UIBase) {
+FK_COMPONENT(ConfirmBuyBoxShopWindow, ChoiceWindow) {
   FK_FIELDS(m_itemNameText, m_beforeResourceText, m_afterResourceText);
-  FK_HANDLERS(OnClickOKButton, OnClickCancelButton);
 }
 
 void ConfirmBuyBoxShopWindow::Open(const BoxShopItemInfo& info, Callback<void(const BoxShopItemInfo&)> onClickOkButton,
                                    Action onClickCancelButton) {
-  m_onClickOk = std::move(onClickOkButton);
-  m_onClickCancel = std::move(onClickCancelButton);
+  SetChoices(Unowned([onClickOkButton, info] { onClickOkButton(info); }), std::move(onClickCancelButton));
   m_shopItemInfo = info;
   InitUI(info);
   UIBase::Open();
@@ -27,20 +25,6 @@ void ConfirmBuyBoxShopWindow::InitUI(const BoxShopItemInfo& info) {
 void ConfirmBuyBoxShopWindow::UpdateResourceNumLabel(int64_t before, int64_t after) {
   m_beforeResourceText.ExecTextSetterFormat(before);
   m_afterResourceText.ExecTextSetterFormat(after);
-}
-
-void ConfirmBuyBoxShopWindow::OnClickOKButton() {
-  if (IsClosing()) return;
-  m_onClickCancel = {};
-  std::exchange(m_onClickOk, {})(m_shopItemInfo);
-  Close();
-}
-
-void ConfirmBuyBoxShopWindow::OnClickCancelButton() {
-  if (IsClosing()) return;
-  m_onClickOk = {};
-  std::exchange(m_onClickCancel, {})();
-  Close();
 }
 
 }  // namespace fk

@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "model/shop/shop_model.h"
+#include "ui/framework/dialogs/choice_window.h"
 #include "ui/framework/text/text_setter.h"
-#include "ui/framework/windows/ui_base.h"
 
 namespace fk {
 
 // Asks whether to buy a box-shop offer, with the colour stones before and after.
-class ConfirmBuyBoxShopWindow : public UIBase {
+class ConfirmBuyBoxShopWindow : public ChoiceWindow {
   FK_TYPE(ConfirmBuyBoxShopWindow);
 
  public:
@@ -24,12 +24,8 @@ class ConfirmBuyBoxShopWindow : public UIBase {
  private:
   void InitUI(const BoxShopItemInfo& info);
   void UpdateResourceNumLabel(int64_t before, int64_t after);
-  void OnClickOKButton();
-  void OnClickCancelButton();
 
   TextSetterData m_itemNameText, m_beforeResourceText, m_afterResourceText;
-  Callback<void(const BoxShopItemInfo&)> m_onClickOk;
-  Action m_onClickCancel;
   BoxShopItemInfo m_shopItemInfo;
 };
 

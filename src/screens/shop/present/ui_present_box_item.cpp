@@ -58,7 +58,7 @@ void UIPresentBoxItem::SetPresent(std::shared_ptr<PresentModelInfo> info, int bo
   m_messageLabel->SetText(Label::Escape(m_presentInfo->Message));
   m_acquisitionAddressLabel->SetText(Label::Escape(m_presentInfo->AcquisitionAddress));
   UIUtility::SetActive(m_acquisitionAddressRoot, !m_presentInfo->AcquisitionAddress.empty());
-  if (m_presentInfo->ReceiptDate) m_recvTimeText.ExecTextSetterDateTimeFormat(*m_presentInfo->ReceiptDate);
+  if (const auto& date = m_presentInfo->ReceiptDate) m_recvTimeText.ExecTextSetterDateTimeFormat(*date);
 }
 
 UIIcon* UIPresentBoxItem::Icon() {

@@ -5,10 +5,7 @@
 
 namespace fk {
 
-FK_COMPONENT(ConfirmBuyItemShopWindow, UIBase) {
-  FK_FIELDS(m_resourceNumText, m_itemNameText, m_icon);
-  FK_HANDLERS(OnClickOKButton, OnClickCancelButton);
-}
+FK_COMPONENT(ConfirmBuyItemShopWindow, ChoiceWindow) { FK_FIELDS(m_resourceNumText, m_itemNameText, m_icon); }
 
 void ConfirmBuyItemShopWindow::InitUI(const std::string& itemName, int useNum, int iconId) {
   const int64_t before = UserModel::GetModel()->Self()->TotalColorStone();
@@ -19,26 +16,11 @@ void ConfirmBuyItemShopWindow::InitUI(const std::string& itemName, int useNum, i
 
 void ConfirmBuyItemShopWindow::Open(Action onClickOkButton, Action onClickCancelButton) {
   UIBase::Open();
-  m_onClickOk = std::move(onClickOkButton);
-  m_onClickCancel = std::move(onClickCancelButton);
+  SetChoices(std::move(onClickOkButton), std::move(onClickCancelButton));
 }
 
 void ConfirmBuyItemShopWindow::UpdateResourceNumLabel(int64_t before, int64_t after) {
   m_resourceNumText.ExecTextSetterFormat(before, after);
-}
-
-void ConfirmBuyItemShopWindow::OnClickOKButton() {
-  if (IsClosing()) return;
-  m_onClickCancel = {};
-  std::exchange(m_onClickOk, {})();
-  Close();
-}
-
-void ConfirmBuyItemShopWindow::OnClickCancelButton() {
-  if (IsClosing()) return;
-  m_onClickOk = {};
-  std::exchange(m_onClickCancel, {})();
-  Close();
 }
 
 }  // namespace fk

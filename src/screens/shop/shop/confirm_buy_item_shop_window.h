@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/framework/dialogs/choice_window.h"
 #include "ui/framework/text/text_setter.h"
-#include "ui/framework/windows/ui_base.h"
 
 namespace fk {
 
 class UIIcon;
 
 // Asks whether to buy an item, with the colour stones before and after.
-class ConfirmBuyItemShopWindow : public UIBase {
+class ConfirmBuyItemShopWindow : public ChoiceWindow {
   FK_TYPE(ConfirmBuyItemShopWindow);
 
  public:
@@ -24,12 +24,8 @@ class ConfirmBuyItemShopWindow : public UIBase {
   void UpdateResourceNumLabel(int64_t before, int64_t after);
 
  private:
-  void OnClickOKButton();
-  void OnClickCancelButton();
-
   TextSetterData m_resourceNumText, m_itemNameText;
   Ref<UIIcon> m_icon;
-  Action m_onClickOk, m_onClickCancel;
 };
 
 }  // namespace fk

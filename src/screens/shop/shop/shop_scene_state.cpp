@@ -1,20 +1,14 @@
 #include "screens/shop/shop/shop_scene_state.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/state/loading_screen.h"
-#include "ui/framework/windows/ui_root_manager.h"
-#include "ui/framework/windows/window_routines.h"
+#include "screens/home/frame/menu_frame.h"
+#include "ui/framework/windows/ui_manager.h"
 
 namespace fk {
 
 FK_STATE(ShopSceneState);
 
 Routine ShopSceneState::OnUpdate() {
-  UIRootManager::instance()->SetActiveBG(true);
-  co_await OpenUICoroutine(ResourceId::Footer);
-  co_await OpenUICoroutine(ResourceId::Header);
-  LoadingScreen::instance()->Hide();
-  AudioManager::Play(Define::Sound::Menu);
+  co_await ShowMenuFrame();
   UIManager::OpenUI(ResourceId::ShopListWindow);
   for (;;) co_await NextFrame();
 }

@@ -37,7 +37,7 @@ void UIUtility::SetGauge(UIGauge* gauge, float val, bool isImmediate) {
   if (gauge) isImmediate ? gauge->SetImmediateValue(val) : gauge->SetTargetValue(val);
 }
 
-void UIUtility::SetGauge(UIGauge* gauge, int maxValue, int currentValue, bool isImmediate) {
+void UIUtility::SetGauge(UIGauge* gauge, int64_t maxValue, int64_t currentValue, bool isImmediate) {
   SetGauge(gauge, maxValue == 0 ? 1 : static_cast<float>(currentValue) / static_cast<float>(maxValue), isImmediate);
 }
 

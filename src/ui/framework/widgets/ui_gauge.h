@@ -27,7 +27,7 @@ class UIGauge : public Component {
 namespace UIUtility {
 void SetGauge(UIGauge* gauge, float val, bool isImmediate);
 // A maximum of 0 counts as a full bar.
-void SetGauge(UIGauge* gauge, int maxValue, int currentValue, bool isImmediate);
+void SetGauge(UIGauge* gauge, int64_t maxValue, int64_t currentValue, bool isImmediate);
 }  // namespace UIUtility
 
 }  // namespace fk

@@ -89,7 +89,7 @@ void UISprite3D::UpdateVertices() {
 void UISprite3D::UpdateVerticesForSlice() {
   std::vector<MeshVertex>& vertices = m_mesh.vertices;
   const Vec2 scale = GetNode()->Scale();
-  if (vertices.size() != kSlicedLines * kSlicedLines || !m_sprite || scale.x == 0 || scale.y == 0) return;
+  if (vertices.size() != size_t{kSlicedLines} * kSlicedLines || !m_sprite || scale.x == 0 || scale.y == 0) return;
   const Vec2 topLeft = vertices.front().position, bottomRight = vertices.back().position;
   for (int i = 0; i < kSlicedLines; ++i) {
     vertices[kSlicedLines * i + 1].position.x = topLeft.x + m_sprite->borderLeft / scale.x;

@@ -1,7 +1,7 @@
-#include "screens/home/tiles/ui_map_tile.h"
+#include "ui/framework/map/ui_map_tile.h"
 
 #include "app/core/define.h"
-#include "screens/home/tiles/tile_texture_manager.h"
+#include "ui/framework/map/tile_texture_manager.h"
 
 namespace fk {
 

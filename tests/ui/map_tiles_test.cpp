@@ -1,10 +1,10 @@
 #include <fstream>
 
 #include "net/client/api_session.h"
-#include "screens/home/tiles/tile_texture_manager.h"
-#include "screens/home/tiles/ui_map_tile.h"
-#include "screens/home/tiles/ui_map_viewer.h"
 #include "tests/support/game_test.h"
+#include "ui/framework/map/tile_texture_manager.h"
+#include "ui/framework/map/ui_map_tile.h"
+#include "ui/framework/map/ui_map_viewer.h"
 
 namespace fk {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/home/tiles/tile_texture_manager.h"
+#include "ui/framework/map/tile_texture_manager.h"
 
 #include "app/core/define.h"
 #include "app/core/logger.h"

@@ -1,8 +1,8 @@
-#include "screens/home/tiles/ui_map_viewer.h"
+#include "ui/framework/map/ui_map_viewer.h"
 
 #include "app/core/define.h"
 #include "app/geometry/map_util.h"
-#include "screens/home/tiles/ui_map_tile.h"
+#include "ui/framework/map/ui_map_tile.h"
 
 namespace fk {
 namespace {
@@ -36,8 +36,10 @@ void UIMapViewer::DisplayMap(int zoom, float lon, float lat, float mapHeightDist
   const int lastColumn = ToInt(centerTile.x + std::floor((reach.x - corner.x) / tileSize));
   const int firstRow = ToInt(centerTile.y - std::ceil((reach.y - corner.y) / tileSize));
   const int lastRow = ToInt(centerTile.y + std::floor((reach.y + corner.y) / tileSize));
-  for (std::int64_t x = firstColumn; x <= lastColumn; ++x) {
-    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+  // Wide counters, so that the last step cannot overflow; each value lies within the int bounds.
+  for (std::int64_t wideX = firstColumn; wideX <= lastColumn; ++wideX) {
+    for (std::int64_t wideY = firstRow; wideY <= lastRow; ++wideY) {
+      const int x = static_cast<int>(wideX), y = static_cast<int>(wideY);
       if (!GetMapTile(x, y)) CreateMapTile()->SetTexture(zoom, x, y);
     }
   }
