@@ -6,8 +6,8 @@
 #include "engine/platform/platform.h"
 #include "model/storage/data_storage.h"
 #include "model/storage/local_data_model.h"
-#include "screens/home/tiles/tile_texture_manager.h"
 #include "tests/support/game_test.h"
+#include "ui/framework/map/tile_texture_manager.h"
 
 namespace fk {
 namespace {
