@@ -23,8 +23,7 @@ void StateMachine::Change(int key) {
   m_currStateUpdate = m_currState->OnUpdate();
 
   if (m_prevState && Logger::IsEnabled()) {
-    Logger::Debug("fsm",
-                  m_enumName + TypeName(typeid(*m_prevState)) + " ==> " + m_enumName + TypeName(typeid(*m_currState)));
+    Logger::Debug("fsm", m_enumName + m_names.at(m_prevState) + " ==> " + m_enumName + m_names.at(m_currState));
   }
 }
 

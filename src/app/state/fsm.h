@@ -23,7 +23,10 @@ class StateMachine : private Lifetime {
  protected:
   explicit StateMachine(std::string enumName) : m_enumName(std::move(enumName) + " ") {}
 
-  void Register(int key, std::unique_ptr<State> state) { m_stateDict[key] = std::move(state); }
+  void Register(int key, std::string name, std::unique_ptr<State> state) {
+    m_names[state.get()] = std::move(name);
+    m_stateDict[key] = std::move(state);
+  }
   State* Find(int key) const;
   bool IsCurrent(int key) const { return m_currState && m_currState == Find(key); }
   bool IsPrevious(int key) const { return m_prevState && m_prevState == Find(key); }
@@ -35,6 +38,8 @@ class StateMachine : private Lifetime {
 
   std::string m_enumName;
   std::map<int, std::unique_ptr<State>> m_stateDict;
+  // For the log, which would otherwise work out two class names at every change.
+  std::map<const State*, std::string> m_names;
   State* m_prevState = nullptr;
   State* m_currState = nullptr;
   Routine m_currStateUpdate;
@@ -50,7 +55,7 @@ class FSM : public StateMachine {
       std::unique_ptr<State> created = StateRegistry::Create(member.name);
       if (auto* state = dynamic_cast<IState<T>*>(created.get())) {
         state->SetFsm(parent);
-        Register(member.value, std::move(created));
+        Register(member.value, std::string(member.name), std::move(created));
       }
     }
   }
