@@ -98,11 +98,12 @@ void Canvas::LayOut() const {
     const Batch& batch = batches[static_cast<size_t>(shape.batch)];
     int& placedVertices = m_cursors[2 * static_cast<size_t>(shape.batch)];
     int& placedIndices = m_cursors[2 * static_cast<size_t>(shape.batch) + 1];
-    std::copy_n(&m_vertices[static_cast<size_t>(shape.firstVertex)], shape.vertexCount,
-                &m_laidVertices[static_cast<size_t>(batch.firstVertex + placedVertices)]);
+    const auto laidVertex = static_cast<size_t>(int64_t{batch.firstVertex} + placedVertices);
+    const auto laidIndex = static_cast<size_t>(int64_t{batch.firstIndex} + placedIndices);
+    std::copy_n(&m_vertices[static_cast<size_t>(shape.firstVertex)], shape.vertexCount, &m_laidVertices[laidVertex]);
     for (int i = 0; i < shape.indexCount; ++i) {
-      m_laidIndices[static_cast<size_t>(batch.firstIndex + placedIndices + i)] =
-          m_indices[static_cast<size_t>(shape.firstIndex + i)] + placedVertices;
+      m_laidIndices[laidIndex + static_cast<size_t>(i)] =
+          m_indices[static_cast<size_t>(shape.firstIndex) + static_cast<size_t>(i)] + placedVertices;
     }
     placedVertices += shape.vertexCount;
     placedIndices += shape.indexCount;
