@@ -131,49 +131,21 @@ TexturePtr Texture::RenderTarget(int width, int height) {
   return texture;
 }
 
-void Texture::Write(int x, int y, const Pixels& part) {
-  for (int row = 0; row < part.height && part.width > 0; ++row) {
-    const size_t to = 4 * (static_cast<size_t>(y + row) * m_width + x),
-                 from = 4 * static_cast<size_t>(row) * part.width;
-    std::memcpy(&m_pixels.bytes[to], &part.bytes[from], 4 * static_cast<size_t>(part.width));
-  }
-  for (ChangedRows& rows : m_changedRows) {
-    rows.first = rows.end > 0 ? std::min(rows.first, y) : y;
-    rows.end = std::max(rows.end, y + part.height);
-  }
-}
+void Texture::Write(int x, int y, Pixels part) { m_parts.push_back({x, y, std::move(part), nullptr}); }
 
 void Texture::WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture) {
-  m_pending.push_back({x, y, std::move(picture)});
+  m_parts.push_back({x, y, {}, std::move(picture)});
 }
 
-void Texture::WritePending() {
-  if (m_pending.empty()) return;
-  if (m_pixels.bytes.empty()) m_pixels = {m_width, m_height, std::vector<uint8_t>(size_t{4} * m_width * m_height)};
-  for (const auto& [x, y, picture] : std::exchange(m_pending, {})) {
-    const Pixels pixels = picture->VariantPixels(Variant::Normal);
-    const int across = m_hasSilhouettes ? m_width / 2 : m_width;
-    if (pixels.width == 0 || x + pixels.width > across || y + pixels.height > m_height) continue;
-    Write(x, y, pixels);
-    if (m_hasSilhouettes) Write(x + across, y, picture->VariantPixels(Variant::Silhouette));
-  }
+Pixels Texture::VariantPixels(Variant variant) const {
+  Pixels pixels = m_pixels.bytes.empty() ? DecodePixels(m_encoded) : m_pixels;
+  MakeVariant(pixels, variant);
+  return pixels;
 }
 
-// Runs over millions of bytes that it has just allocated itself.
-__attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixels(Variant variant, int firstRow,
-                                                                                   int endRow) const {
-  Pixels pixels;
-  if (!m_encoded.empty()) {
-    pixels = DecodePixels(m_encoded);
-  } else if (endRow < 0) {
-    pixels = m_pixels;
-  } else {
-    const auto rowBytes = std::ptrdiff_t{4} * m_width;
-    pixels = {m_width,
-              endRow - firstRow,
-              {m_pixels.bytes.begin() + firstRow * rowBytes, m_pixels.bytes.begin() + endRow * rowBytes}};
-  }
-  if (variant == Variant::Normal) return pixels;
+// Runs over millions of bytes that were just allocated.
+__attribute__((no_sanitize("address", "undefined"))) void Texture::MakeVariant(Pixels& pixels, Variant variant) {
+  if (variant == Variant::Normal) return;
   for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
     if (pixel[3] == 0) continue;
     const float brightness = 0.3f * pixel[0] + 0.59f * pixel[1] + 0.11f * pixel[2];
@@ -183,7 +155,6 @@ __attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixe
                            : static_cast<uint8_t>(brightness + (pixel[channel] - brightness) * kGreySaturation);
     }
   }
-  return pixels;
 }
 
 }  // namespace fk
