@@ -167,6 +167,8 @@ std::shared_ptr<SDL_Texture> Device::UploadWhole(Texture& texture, Texture::Vari
   if (pixels.bytes.empty()) return nullptr;
   std::shared_ptr<SDL_Texture> whole = CreateTexture(pixels.width, pixels.height, false);
   if (whole) SDL_UpdateTexture(whole.get(), nullptr, pixels.bytes.data(), 4 * pixels.width);
+  // A picture from a file is decoded again for another variant.
+  if (!texture.m_encoded.empty()) texture.m_pixels = {};
   return whole;
 }
 

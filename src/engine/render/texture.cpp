@@ -101,13 +101,15 @@ TexturePtr Texture::Load(Archive& archive, const std::string& name) {
   return texture;
 }
 
+// Decoded to check it, and kept so until it is drawn.
 TexturePtr Texture::Decode(std::string encoded) {
-  const Pixels pixels = DecodePixels(encoded);
+  Pixels pixels = DecodePixels(encoded);
   if (pixels.bytes.empty()) return nullptr;
   auto texture = std::make_shared<Texture>();
   texture->m_width = pixels.width;
   texture->m_height = pixels.height;
   texture->m_encoded = std::move(encoded);
+  texture->m_pixels = std::move(pixels);
   return texture;
 }
 
