@@ -139,6 +139,13 @@ void Texture::WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> pictur
   m_parts.push_back({x, y, {}, std::move(picture)});
 }
 
+void Texture::GrowTo(int height) {
+  if (height <= m_height || m_isTarget || !m_encoded.empty() || !m_pixels.bytes.empty()) return;
+  m_height = height;
+  m_uploaded = {};
+  m_partsUploaded = {};
+}
+
 Pixels Texture::VariantPixels(Variant variant) const {
   Pixels pixels = m_pixels.bytes.empty() ? DecodePixels(m_encoded) : m_pixels;
   MakeVariant(pixels, variant);

@@ -53,6 +53,9 @@ class Texture {
   // The same with a picture from a file, which is decoded only then, where the decoding of a picture always falls.
   // On a texture for pictures, its silhouette goes beside it.
   void WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture);
+  // Makes a clear texture taller, clear below. What was written keeps its place, in pixels from the top; what the
+  // driver has of it is made again when it is next drawn.
+  void GrowTo(int height);
   // How far right of a picture its silhouette lies, as a share of the width; 0 when it has none beside it.
   float SilhouetteShift() const { return m_hasSilhouettes ? 0.5f : 0; }
   // Where it came from, as "BUNDLE/NAME"; empty for one made from pixels.
