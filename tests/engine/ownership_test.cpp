@@ -219,6 +219,9 @@ TEST_F(OwnershipTest, DamagedFilesAreRefused) {
   const std::string png = *Resources::BuiltIn().Read("pictures/logo.png");
   EXPECT_TRUE(Texture::Decode(png));
   EXPECT_FALSE(Texture::Decode(png.substr(0, png.size() / 2)));
+  std::string flipped = png;
+  flipped[flipped.size() / 2] ^= 1;
+  EXPECT_FALSE(Texture::Decode(flipped));
   for (const char* name : {"", "/etc/passwd", "../up", "a/../../up", "a\\b"})
     EXPECT_FALSE(StaysInsideFolder(name)) << name;
 }

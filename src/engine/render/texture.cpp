@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <limits>
@@ -21,16 +22,38 @@ struct Size {
   uint32_t width, height;
 };
 
+uint32_t ReadBigEndian(std::string_view bytes, size_t offset) {
+  uint32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return SDL_SwapBE32(value);
+}
+
 // Read from the header, so that a picture is measured without being decoded.
 std::optional<Size> PngSize(std::string_view bytes) {
   constexpr size_t kWidthOffset = 16, kHeightOffset = 20;
   if (!bytes.starts_with("\x89PNG") || bytes.size() < kHeightOffset + 4) return std::nullopt;
-  const auto read = [&](size_t offset) {
-    uint32_t value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return SDL_SwapBE32(value);
-  };
-  return Size{read(kWidthOffset), read(kHeightOffset)};
+  return Size{ReadBigEndian(bytes, kWidthOffset), ReadBigEndian(bytes, kHeightOffset)};
+}
+
+// Its chunks, from the header to the end, each with its checksum right: a file that is cut short or damaged is found
+// without decoding it.
+bool IsWholePng(std::string_view bytes) {
+  // A chunk's length, type and checksum around its data.
+  constexpr size_t kSignatureSize = 8, kTypeSize = 4, kFrameSize = 12;
+  for (size_t at = kSignatureSize; bytes.size() - at >= kFrameSize;) {
+    const uint32_t length = ReadBigEndian(bytes, at);
+    if (length > bytes.size() - at - kFrameSize) return false;
+    const std::string_view typed = bytes.substr(at + sizeof length, kTypeSize + length);
+    if (crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()) !=
+        ReadBigEndian(bytes, at + sizeof length + typed.size())) {
+      return false;
+    }
+    const std::string_view type = typed.substr(0, kTypeSize);
+    if ((at == kSignatureSize) != (type == "IHDR")) return false;
+    if (type == "IEND") return true;
+    at += kFrameSize + length;
+  }
+  return false;
 }
 
 bool IsUsable(Size size) { return size.width - 1 < kLargestSide && size.height - 1 < kLargestSide; }
@@ -101,15 +124,21 @@ TexturePtr Texture::Load(Archive& archive, const std::string& name) {
   return texture;
 }
 
-// Decoded to check it, and kept so until it is drawn.
+// A PNG is decoded only when it is drawn, if ever. A JPEG has no checksums: it is decoded to check it, and those
+// pixels are kept until it is drawn.
 TexturePtr Texture::Decode(std::string encoded) {
-  Pixels pixels = DecodePixels(encoded);
-  if (pixels.bytes.empty()) return nullptr;
   auto texture = std::make_shared<Texture>();
-  texture->m_width = pixels.width;
-  texture->m_height = pixels.height;
+  if (const auto size = PngSize(encoded)) {
+    if (!IsUsable(*size) || !IsWholePng(encoded)) return nullptr;
+    texture->m_width = static_cast<int>(size->width);
+    texture->m_height = static_cast<int>(size->height);
+  } else {
+    texture->m_pixels = DecodePixels(encoded);
+    if (texture->m_pixels.bytes.empty()) return nullptr;
+    texture->m_width = texture->m_pixels.width;
+    texture->m_height = texture->m_pixels.height;
+  }
   texture->m_encoded = std::move(encoded);
-  texture->m_pixels = std::move(pixels);
   return texture;
 }
 
