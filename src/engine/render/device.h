@@ -35,6 +35,9 @@ class Device {
   void DrawPasses(std::span<const RenderPass* const> passes, SDL_Texture* screen);
   void DrawCanvas(const Canvas& canvas);
   SDL_Texture* Upload(Texture& texture, Texture::Variant variant);
+  std::shared_ptr<SDL_Texture> UploadWhole(Texture& texture, Texture::Variant variant);
+  static void Clear(SDL_Texture* uploaded, int width, int height);
+  static void UploadParts(Texture& texture, Texture::Variant variant, SDL_Texture* uploaded);
   std::shared_ptr<SDL_Texture> CreateTexture(int width, int height, bool isTarget);
   static int WatchEvent(void* device, SDL_Event* event);
   bool IsShown(std::span<const RenderPass* const> passes) const;
