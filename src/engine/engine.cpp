@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// While a virtual clock waits for a socket, frames need not come as fast as they can.
-constexpr auto kHeldFramePause = 500us;
+// While a virtual clock waits for a socket, frames need not come faster than it brings something.
+constexpr auto kLongestHeldFrame = 1ms;
 constexpr auto kMinimizedPause = 50ms;
 // For a frame rate that vertical sync alone keeps.
 constexpr int kStillFrameRate = 60;
@@ -61,7 +61,7 @@ void Engine::RunFrame() {
   world.RunStart();
   world.RunLateUpdate();
   const bool isHeld = Global<Clock>().IsVirtual() && Time::RealDelta() == 0;
-  if (isHeld) std::this_thread::sleep_for(kHeldFramePause);
+  if (isHeld) Global<Clock>().AwaitAnswer(kLongestHeldFrame);
   if (m_options.hasWindow && !isHeld) Present();
   routines.RunEndOfFrame();
   world.FreeDestroyed();
