@@ -2,17 +2,16 @@
 
 #include <SDL_image.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <cstring>
 #include <limits>
 
 #include "engine/assets/archive.h"
+#include "engine/render/png_file.h"
 
 namespace fk {
 namespace {
 
-constexpr int kLargestSide = 4096;
 // What the grey variant keeps of the colours.
 constexpr float kGreySaturation = 0.3f;
 
@@ -35,28 +34,7 @@ std::optional<Size> PngSize(std::string_view bytes) {
   return Size{ReadBigEndian(bytes, kWidthOffset), ReadBigEndian(bytes, kHeightOffset)};
 }
 
-// Its chunks, from the header to the end, each with its checksum right: a file that is cut short or damaged is found
-// without decoding it.
-bool IsWholePng(std::string_view bytes) {
-  // A chunk's length, type and checksum around its data.
-  constexpr size_t kSignatureSize = 8, kTypeSize = 4, kFrameSize = 12;
-  for (size_t at = kSignatureSize; bytes.size() - at >= kFrameSize;) {
-    const uint32_t length = ReadBigEndian(bytes, at);
-    if (length > bytes.size() - at - kFrameSize) return false;
-    const std::string_view typed = bytes.substr(at + sizeof length, kTypeSize + length);
-    if (crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()) !=
-        ReadBigEndian(bytes, at + sizeof length + typed.size())) {
-      return false;
-    }
-    const std::string_view type = typed.substr(0, kTypeSize);
-    if ((at == kSignatureSize) != (type == "IHDR")) return false;
-    if (type == "IEND") return true;
-    at += kFrameSize + length;
-  }
-  return false;
-}
-
-bool IsUsable(Size size) { return size.width - 1 < kLargestSide && size.height - 1 < kLargestSide; }
+bool IsUsable(Size size) { return size.width - 1 < Texture::kLargestSide && size.height - 1 < Texture::kLargestSide; }
 
 // As SDL rounds it. A JPEG has no alpha to multiply by.
 void PremultiplyAlpha(Pixels& pixels) {
@@ -70,7 +48,7 @@ void PremultiplyAlpha(Pixels& pixels) {
 }
 
 // libpng's own reader, straight into the form that is drawn, takes half the time of SDL_image and its conversions.
-Pixels DecodePng(const std::string& encoded, Size size) {
+Pixels ReadAnyPng(const std::string& encoded, Size size) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) return {};
   png.format = PNG_FORMAT_RGBA;
@@ -81,6 +59,12 @@ Pixels DecodePng(const std::string& encoded, Size size) {
     png_image_free(&png);
     return {};
   }
+  return pixels;
+}
+
+Pixels DecodePng(const std::string& encoded, Size size) {
+  std::optional<Pixels> plain = ReadPlainPng(encoded);
+  Pixels pixels = plain ? std::move(*plain) : ReadAnyPng(encoded, size);
   PremultiplyAlpha(pixels);
   return pixels;
 }

@@ -24,6 +24,7 @@ struct Pixels {
 // A picture to draw with. It reaches the graphics driver only when it is first drawn.
 class Texture {
  public:
+  static constexpr int kLargestSide = 4096;
   // Forms of the picture that stand in for shaders.
   enum class Variant { Normal, Silhouette, Grey };
 
