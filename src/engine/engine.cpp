@@ -91,7 +91,9 @@ void Engine::Present() {
   std::this_thread::sleep_until(m_nextPresent);
 }
 
-Pixels Engine::Capture() {
+Pixels Engine::Capture() { return StartCapture().Read(); }
+
+DrawnScreen Engine::StartCapture() {
   if (!m_device) m_device = std::make_unique<Device>(m_options.title, false);
   return m_device->Capture(BuildFrame());
 }

@@ -9,7 +9,7 @@ namespace {
 class DeviceTest : public EngineTest {
  protected:
   bool Show() { return m_device.Show(m_engine.BuildFrame()); }
-  Pixels Capture() { return m_device.Capture(m_engine.BuildFrame()); }
+  Pixels Capture() { return m_device.Capture(m_engine.BuildFrame()).Read(); }
 
   Device m_device{"", false};
 };

@@ -72,6 +72,8 @@ Device::Device(const char* title, bool isVisible) {
   m_renderer.reset(renderer, [window = m_window](SDL_Renderer* released) { SDL_DestroyRenderer(released); });
   SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
   SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending());
+  // Mesa's software rasterizer starts drawing what it has been given only when it is flushed or read from.
+  m_flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   SDL_AddEventWatch(&Device::WatchEvent, this);
 }
 
@@ -234,15 +236,27 @@ void Device::DrawCanvas(const Canvas& canvas) {
   }
 }
 
-Pixels Device::Capture(std::span<const RenderPass* const> passes) {
-  const std::shared_ptr<SDL_Texture> screen = CreateTexture(kWidth, kHeight, true);
-  if (!screen) Fail("Cannot draw a screenshot");
-  DrawPasses(passes, screen.get());
-  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
-  SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
+DrawnScreen Device::Capture(std::span<const RenderPass* const> passes) {
+  DrawnScreen drawn;
+  drawn.m_renderer = m_renderer;
+  drawn.m_target = CreateTexture(kWidth, kHeight, true);
+  if (!drawn.m_target) Fail("Cannot draw a screenshot");
+  DrawPasses(passes, drawn.m_target.get());
+  // The driver's threads draw it while the game goes on.
+  SDL_RenderFlush(m_renderer.get());
+  if (m_flush) m_flush();
   SDL_SetRenderTarget(m_renderer.get(), nullptr);
   // It may have been the first to draw a texture that took the place of one that the window shows.
   m_isStale = true;
+  return drawn;
+}
+
+Pixels DrawnScreen::Read() const {
+  SDL_Renderer* renderer = m_renderer.get();
+  SDL_SetRenderTarget(renderer, m_target.get());
+  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
+  SDL_SetRenderTarget(renderer, nullptr);
   return pixels;
 }
 
