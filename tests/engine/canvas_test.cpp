@@ -64,5 +64,27 @@ TEST(Canvas, AnOverlayFromASilhouetteBesideItsPictureStaysInThePicturesBatch) {
   EXPECT_EQ(batches[2].variant, Texture::Variant::Silhouette);
 }
 
+// Each shape's indices keep pointing at its own corners once the shapes of a batch lie one after the other.
+TEST(Canvas, TheShapesOfABatchIndexTheirOwnCorners) {
+  const TexturePtr a = Texture::FromPixels({1, 1, {255, 255, 255, 255}});
+  const TexturePtr b = Texture::FromPixels({1, 1, {255, 255, 255, 255}});
+  Canvas canvas;
+  canvas.state.clip = Rect::Around({}, {1000, 1000});
+  canvas.DrawQuad(a.get(), {0, 0, 10, 10}, Canvas::kWholeUv, {});
+  canvas.DrawQuad(b.get(), {20, 0, 30, 10}, Canvas::kWholeUv, {});
+  const MeshVertex triangle[] = {{{40, 0}}, {{50, 0}}, {{40, 10}}};
+  canvas.DrawMesh(a.get(), triangle, std::array{2, 1, 0});
+  const std::vector<Canvas::Batch>& batches = canvas.Batches();
+  ASSERT_EQ(batches.size(), 2u);
+  ASSERT_EQ(batches[0].vertexCount, 7);
+  ASSERT_EQ(batches[0].indexCount, 9);
+  std::vector<float> xs;
+  for (int i = 0; i < batches[0].indexCount; ++i) {
+    xs.push_back(canvas.Vertices()[batches[0].firstVertex + canvas.Indices()[batches[0].firstIndex + i]].x);
+  }
+  EXPECT_EQ(xs, (std::vector<float>{0, 10, 10, 0, 10, 0, 40, 50, 40}));
+  EXPECT_EQ(canvas.Vertices()[batches[1].firstVertex].x, 20);
+}
+
 }  // namespace
 }  // namespace fk

@@ -76,6 +76,26 @@ TEST_F(IconsTest, ABoxIconCountsDownUntilItsMonsterCanBePlaced) {
   Play("wait gone Recovering 70\nwait node Icon");
 }
 
+// A list that is refreshed gives each icon its monster again, as the field's box does after every battle.
+TEST_F(IconsTest, ABoxIconGivenItsMonsterAgainKeepsItsPictureAndShowsWhatChanged) {
+  const MonsterModelInfoPtr monster = Monster();
+  auto* icon = Make<UIFieldMonsterBoxIcon>("field_box_icon");
+  icon->SetIcon(monster, 2);
+  Play("wait node Icon/IconPicture");
+  const Sprite* picture = icon->GetNode()->Find("Icon/IconPicture")->Get<Sprite>();
+
+  monster->BoxFlag = false;
+  monster->HpForField = 40;
+  icon->SetIcon(monster, 2);
+  EXPECT_TRUE(picture->GetNode()->IsActiveSelf());
+  EXPECT_EQ(icon->GetNode()->Find("Param")->Get<Label>()->Text(), "40");
+  Play("wait node InBattle\nwait node Unplayable/IconPicture");
+
+  monster->MasterId = kOtherSpecies;
+  icon->SetIcon(monster, 2);
+  EXPECT_EQ(picture->Data()->name, "mon_1200011");
+}
+
 TEST_F(IconsTest, AModelViewShowsTheLatestSpeciesOnAStageThatLivesAsLongAsIt) {
   auto* first = Make<UIRigModelView>("model_view");
   auto* second = Make<UIRigModelView>("model_view");

@@ -6,23 +6,19 @@ namespace {
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+// Room for so many more after the first `used`. The vectors only grow, and are reused from frame to frame.
+template <class T>
+T* Room(std::vector<T>& storage, int used, size_t more) {
+  const size_t needed = static_cast<size_t>(used) + more;
+  if (storage.size() < needed) storage.resize(2 * needed);
+  return storage.data() + used;
+}
+
 }  // namespace
 
 void Canvas::Clear() {
-  m_vertexCount = m_indexCount = 0;
-  m_shapes.clear();
   m_batches.clear();
   m_isLaidOut = true;
-}
-
-Canvas::Vertex* Canvas::NextVertices(int count) {
-  if (m_vertexCount + count > std::ssize(m_vertices)) m_vertices.resize(std::size_t{2} * (m_vertexCount + count));
-  return &m_vertices[m_vertexCount];
-}
-
-int* Canvas::NextIndices(int count) {
-  if (m_indexCount + count > std::ssize(m_indices)) m_indices.resize(std::size_t{2} * (m_indexCount + count));
-  return &m_indices[m_indexCount];
 }
 
 // The earliest batch of the same kind that comes after every batch that the shape overlaps. Shapes that merely touch
@@ -43,25 +39,25 @@ int Canvas::ChooseBatch(Texture* texture, Texture::Variant variant, const Rect& 
   return chosen;
 }
 
-void Canvas::Commit(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount) {
-  if (vertexCount == 0 || indexCount == 0) return;
-  const Vertex* first = &m_vertices[m_vertexCount];
-  Rect bounds{first->x, first->y, first->x, first->y};
-  for (const Vertex* vertex = first; vertex != first + vertexCount; ++vertex) {
-    bounds = bounds.Union({vertex->x, vertex->y, vertex->x, vertex->y});
-  }
+void Canvas::Commit(Texture* texture, Texture::Variant variant, std::span<const Vertex> vertices,
+                    std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  Rect bounds{vertices.front().x, vertices.front().y, vertices.front().x, vertices.front().y};
+  for (const Vertex& vertex : vertices) bounds = bounds.Union({vertex.x, vertex.y, vertex.x, vertex.y});
   int batch = ChooseBatch(texture, variant, bounds);
   if (batch < 0) {
     batch = static_cast<int>(m_batches.size());
     m_batches.push_back({texture, variant, state.clip, 0, 0, 0, 0, bounds});
+    if (m_contents.size() < m_batches.size()) m_contents.emplace_back();
   }
   Batch& chosen = m_batches[static_cast<size_t>(batch)];
+  Contents& contents = m_contents[static_cast<size_t>(batch)];
+  std::ranges::copy(vertices, Room(contents.vertices, chosen.vertexCount, vertices.size()));
+  int* index = Room(contents.indices, chosen.indexCount, indices.size());
+  for (const int corner : indices) *index++ = chosen.vertexCount + corner;
   chosen.bounds = chosen.bounds.Union(bounds);
-  chosen.vertexCount += vertexCount;
-  chosen.indexCount += indexCount;
-  m_shapes.push_back({batch, m_vertexCount, vertexCount, m_indexCount, indexCount});
-  m_vertexCount += vertexCount;
-  m_indexCount += indexCount;
+  chosen.vertexCount += static_cast<int>(vertices.size());
+  chosen.indexCount += static_cast<int>(indices.size());
   m_isLaidOut = false;
 }
 
@@ -82,10 +78,8 @@ const int* Canvas::Indices() const {
 
 void Canvas::LayOut() const {
   if (std::exchange(m_isLaidOut, true)) return;
-  // Batches never move, so their places in the laid-out arrays follow from their counts alone.
-  std::vector<Batch>& batches = m_batches;
   int vertices = 0, indices = 0;
-  for (Batch& batch : batches) {
+  for (Batch& batch : m_batches) {
     batch.firstVertex = vertices;
     batch.firstIndex = indices;
     vertices += batch.vertexCount;
@@ -93,20 +87,10 @@ void Canvas::LayOut() const {
   }
   if (std::ssize(m_laidVertices) < vertices) m_laidVertices.resize(static_cast<size_t>(vertices));
   if (std::ssize(m_laidIndices) < indices) m_laidIndices.resize(static_cast<size_t>(indices));
-  m_cursors.assign(batches.size() * 2, 0);
-  for (const Shape& shape : m_shapes) {
-    const Batch& batch = batches[static_cast<size_t>(shape.batch)];
-    int& placedVertices = m_cursors[2 * static_cast<size_t>(shape.batch)];
-    int& placedIndices = m_cursors[2 * static_cast<size_t>(shape.batch) + 1];
-    const auto laidVertex = static_cast<size_t>(int64_t{batch.firstVertex} + placedVertices);
-    const auto laidIndex = static_cast<size_t>(int64_t{batch.firstIndex} + placedIndices);
-    std::copy_n(&m_vertices[static_cast<size_t>(shape.firstVertex)], shape.vertexCount, &m_laidVertices[laidVertex]);
-    for (int i = 0; i < shape.indexCount; ++i) {
-      m_laidIndices[laidIndex + static_cast<size_t>(i)] =
-          m_indices[static_cast<size_t>(shape.firstIndex) + static_cast<size_t>(i)] + placedVertices;
-    }
-    placedVertices += shape.vertexCount;
-    placedIndices += shape.indexCount;
+  for (size_t i = 0; i < m_batches.size(); ++i) {
+    const Batch& batch = m_batches[i];
+    std::copy_n(m_contents[i].vertices.begin(), batch.vertexCount, m_laidVertices.begin() + batch.firstVertex);
+    std::copy_n(m_contents[i].indices.begin(), batch.indexCount, m_laidIndices.begin() + batch.firstIndex);
   }
 }
 
@@ -149,14 +133,11 @@ void Canvas::AddLayer(Texture* texture, Texture::Variant variant, const Affine& 
                   u,
                   v};
   };
-  Vertex* vertex = NextVertices(4);
-  vertex[0] = corner(rect.left, rect.top, uv.left, uv.top);
-  vertex[1] = corner(rect.right, rect.top, uv.right, uv.top);
-  vertex[2] = corner(rect.right, rect.bottom, uv.right, uv.bottom);
-  vertex[3] = corner(rect.left, rect.bottom, uv.left, uv.bottom);
-  int* index = NextIndices(6);
-  for (const int offset : {0, 1, 2, 0, 2, 3}) *index++ = offset;
-  Commit(texture, variant, 4, 6);
+  static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+  const Vertex corners[] = {
+      corner(rect.left, rect.top, uv.left, uv.top), corner(rect.right, rect.top, uv.right, uv.top),
+      corner(rect.right, rect.bottom, uv.right, uv.bottom), corner(rect.left, rect.bottom, uv.left, uv.bottom)};
+  Commit(texture, variant, corners, kTriangles);
 }
 
 // Borders that do not fit are shrunk together.
@@ -182,17 +163,14 @@ void Canvas::DrawNineSlice(const SpriteData& sprite, const Rect& rect, const Pai
 }
 
 void Canvas::DrawMesh(Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> triangles) {
-  const int vertexCount = static_cast<int>(vertices.size()), indexCount = static_cast<int>(triangles.size());
-  std::ranges::copy(triangles, NextIndices(indexCount));
-  Vertex* next = NextVertices(vertexCount);
+  m_meshVertices.clear();
   for (const auto& [position, uv, color] : vertices) {
     const Vec2 place = state.transform * position;
     const float alpha = color.a * state.alpha;
-    *next++ = {
-        place.x, place.y, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha),
-        uv.x,    uv.y};
+    m_meshVertices.push_back({place.x, place.y, ToByte(color.r * alpha), ToByte(color.g * alpha),
+                              ToByte(color.b * alpha), ToByte(alpha), uv.x, uv.y});
   }
-  Commit(texture, Texture::Variant::Normal, vertexCount, indexCount);
+  Commit(texture, Texture::Variant::Normal, m_meshVertices, triangles);
 }
 
 }  // namespace fk

@@ -73,32 +73,29 @@ class Canvas {
   struct Premultiplied {
     float r, g, b, a;
   };
-  // Vertices and indices as they were drawn, the indices counting from the shape's first vertex.
-  struct Shape {
-    int batch, firstVertex, vertexCount, firstIndex, indexCount;
+  // The vertices and indices of a batch while the pass is drawn, as many as the batch counts.
+  struct Contents {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
   };
   void AddQuad(Texture* texture, const Affine& transform, const Rect& rect, const Rect& uv, const Paint& paint);
   void AddLayer(Texture* texture, Texture::Variant variant, const Affine& transform, const Rect& rect, const Rect& uv,
                 Premultiplied color);
-  // Room for the next shape, which Commit then files.
-  Vertex* NextVertices(int count);
-  int* NextIndices(int count);
-  void Commit(Texture* texture, Texture::Variant variant, int vertexCount, int indexCount);
+  // Files a shape in its batch; its indices count from its own first vertex.
+  void Commit(Texture* texture, Texture::Variant variant, std::span<const Vertex> vertices,
+              std::span<const int> indices);
   int ChooseBatch(Texture* texture, Texture::Variant variant, const Rect& bounds) const;
-  // Copies the shapes batch by batch, once they are asked for.
+  // Puts the batches one after the other, once they are asked for.
   void LayOut() const;
 
-  // The vectors only grow; the counts say how much of them is in use.
-  std::vector<Vertex> m_vertices;
-  std::vector<int> m_indices;
-  int m_vertexCount = 0, m_indexCount = 0;
-  std::vector<Shape> m_shapes;
   // Laying out, which the accessors do, sets where each batch begins.
   mutable std::vector<Batch> m_batches;
+  // One for each batch; they stay, with their memory, for the batches of later frames.
+  std::vector<Contents> m_contents;
+  std::vector<Vertex> m_meshVertices;
   mutable bool m_isLaidOut = true;
   mutable std::vector<Vertex> m_laidVertices;
   mutable std::vector<int> m_laidIndices;
-  mutable std::vector<int> m_cursors;
 };
 
 }  // namespace fk

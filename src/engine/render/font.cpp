@@ -49,12 +49,17 @@ Pixels CropInk(const SDL_Surface& surface, int& left, int& top) {
 Font::Font() {
   constexpr int kAnySize = 24;
   const char* const files[] = {FIELDKIN_LATIN_FONT, FIELDKIN_JAPANESE_FONT};
+  // One glyph of each face: "0" and "あ".
+  constexpr char32_t kSamples[] = {U'0', U'\u3042'};
   static_assert(std::extent_v<decltype(files)> == std::tuple_size_v<decltype(m_faces)>);
   TTF_Init();
   for (size_t i = 0; i < std::extent_v<decltype(files)>; ++i) {
     m_faces[i] = TTF_OpenFont(files[i], kAnySize);
     if (!m_faces[i]) throw std::runtime_error(std::string("Cannot open the font ") + files[i]);
     TTF_SetFontHinting(m_faces[i], TTF_HINTING_LIGHT);
+    // A face works out its hinting at its first glyph, which takes a millisecond or more: better here than in the
+    // middle of the first frame that shows a text of that face.
+    TTF_GlyphMetrics32(m_faces[i], kSamples[i], nullptr, nullptr, nullptr, nullptr, nullptr);
   }
 }
 

@@ -22,7 +22,13 @@ namespace {
 
 using enum Define::Sound;
 
-constexpr Define::Sound kFieldSounds[] = {MonsterPlacement,
+// Every sound that the field plays, its two musics among them, so that none is read from its bundle mid-battle.
+constexpr Define::Sound kFieldSounds[] = {FieldWinning,
+                                          FieldLosing,
+                                          AllyWinning,
+                                          EnemyWinning,
+                                          FieldEntry,
+                                          MonsterPlacement,
                                           MonsterComeHome,
                                           DrawRoute,
                                           DrawRouteOverAlly,
@@ -41,7 +47,15 @@ constexpr Define::Sound kFieldSounds[] = {MonsterPlacement,
                                           SkillBuff,
                                           SkillDebuff,
                                           LevelUp,
-                                          Death};
+                                          Death,
+                                          FireAttack,
+                                          WaterAttack,
+                                          WindAttack,
+                                          LightAttack,
+                                          DarkAttack,
+                                          TreasureSpawnOnField,
+                                          EggSpawnOnField,
+                                          PickupItemOnField};
 
 }  // namespace
 

@@ -16,8 +16,9 @@ FK_COMPONENT(UIIcon, Component) {
             m_monsterTypeSprite, m_monsterAttrSprite);
 }
 
+// A list that is refreshed gives most of its icons the species that they show already, whose picture stays.
 void UIIcon::SetIcon(std::shared_ptr<fk::MonsterData> monsterData) {
-  if (!monsterData) return;
+  if (!monsterData || (monsterData == m_monsterData && IsPictureShown())) return;
   m_monsterData = std::move(monsterData);
   m_itemData = nullptr;
   SetMonsterIcon(m_monsterData->MstMonsterIconsId);
@@ -112,6 +113,12 @@ void UIIcon::SetMonsterInfo() {
   if (!IsMonsterIcon()) return;
   UIUtility::SetSpriteName(m_monsterTypeSprite, Numbered(MONSTER_TYPE_SPRITE_NAME, m_monsterData->Type));
   UIUtility::SetSpriteName(m_monsterAttrSprite, Numbered(MONSTER_ATTR_SPRITE_NAME, m_monsterData->Attribute));
+}
+
+bool UIIcon::IsPictureShown() const {
+  return m_iconData && m_shownAtlas.first == m_iconData->AssetBundleName &&
+         m_shownAtlas.second == m_iconData->AssetName && m_iconSprite &&
+         m_iconSprite->SpriteName() == m_iconData->SpriteName;
 }
 
 // An atlas arrives a frame later at the soonest: a pooled icon that is given another monster shows it at once from

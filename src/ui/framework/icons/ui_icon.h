@@ -53,6 +53,8 @@ class UIIcon : public Component {
   void SetCommonSprite();
   void SetMonsterInfo();
   void LoadIcon();
+  // The picture of the icon data, from its atlas.
+  bool IsPictureShown() const;
 
   int m_width = 130, m_height = 130;
   bool m_viewIconBack = true, m_viewIconFrame = true;
