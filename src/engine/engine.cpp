@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// While a virtual clock waits for a socket, frames need not come as fast as they can.
-constexpr auto kHeldFramePause = 500us;
+// While a virtual clock waits for a socket, frames need not come faster than it brings something.
+constexpr auto kLongestHeldFrame = 1ms;
 constexpr auto kMinimizedPause = 50ms;
 // For a frame rate that vertical sync alone keeps.
 constexpr int kStillFrameRate = 60;
@@ -61,7 +61,7 @@ void Engine::RunFrame() {
   world.RunStart();
   world.RunLateUpdate();
   const bool isHeld = Global<Clock>().IsVirtual() && Time::RealDelta() == 0;
-  if (isHeld) std::this_thread::sleep_for(kHeldFramePause);
+  if (isHeld) Global<Clock>().AwaitAnswer(kLongestHeldFrame);
   if (m_options.hasWindow && !isHeld) Present();
   routines.RunEndOfFrame();
   world.FreeDestroyed();
@@ -91,7 +91,9 @@ void Engine::Present() {
   std::this_thread::sleep_until(m_nextPresent);
 }
 
-Pixels Engine::Capture() {
+Pixels Engine::Capture() { return StartCapture().Read(); }
+
+DrawnScreen Engine::StartCapture() {
   if (!m_device) m_device = std::make_unique<Device>(m_options.title, false);
   return m_device->Capture(BuildFrame());
 }

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "engine/core/clock.h"
+#include "engine/render/device.h"
 #include "engine/render/frame_builder.h"
 
 namespace fk {
-
-class Device;
 
 // What the game may ask of the frame loop. Reached as Global<Application>().
 struct Application {
@@ -43,7 +42,11 @@ class Engine {
 
   // The triangles of the scene as it stands.
   std::span<const RenderPass* const> BuildFrame();
+  // What the screen shows, at its own size whatever the window's.
   Pixels Capture();
+  // The same, read back only when asked for: meanwhile the graphics driver may go on drawing it and the game on
+  // running. To be read while this engine lasts.
+  DrawnScreen StartCapture();
   void SaveScreenshot(const std::filesystem::path& file);
 
  private:

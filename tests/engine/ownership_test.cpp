@@ -1,4 +1,6 @@
+#include "engine/platform/files.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace fk {
 namespace {
@@ -208,9 +210,18 @@ TEST_F(OwnershipTest, BrokenTemplatesNameTheirLine) {
 
 TEST_F(OwnershipTest, DamagedFilesAreRefused) {
   EXPECT_THROW(Archive::Open("bundle", "PK\3\4 and nothing more"), ContentError);
+  const TempFolder folder;
+  ASSERT_TRUE(WriteWholeFile(folder.Path() / "broken.zip", "PK\3\4 and nothing more"));
+  EXPECT_THAT([&] { Archive::OpenFile(folder.Path() / "broken.zip"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("broken.zip: not an archive")));
+  EXPECT_THAT([&] { Archive::OpenFile(folder.Path() / "missing.zip"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("missing.zip: cannot be read")));
   const std::string png = *Resources::BuiltIn().Read("pictures/logo.png");
   EXPECT_TRUE(Texture::Decode(png));
   EXPECT_FALSE(Texture::Decode(png.substr(0, png.size() / 2)));
+  std::string flipped = png;
+  flipped[flipped.size() / 2] ^= 1;
+  EXPECT_FALSE(Texture::Decode(flipped));
   for (const char* name : {"", "/etc/passwd", "../up", "a/../../up", "a\\b"})
     EXPECT_FALSE(StaysInsideFolder(name)) << name;
 }

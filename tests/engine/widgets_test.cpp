@@ -132,8 +132,13 @@ TEST_F(WidgetsTest, AWrittenPictureReadsBackAndDrawsPremultiplied) {
   Device::SavePng(picture, folder.Path() / "picture.png");
   const TexturePtr texture = Texture::Decode(ReadWholeFile(folder.Path() / "picture.png").value_or(""));
   ASSERT_TRUE(texture);
-  Make(R"(<TextureView name="View" size="200"/>)")->Get<TextureView>()->SetTexture(texture);
+  auto* view = Make(R"(<TextureView name="View" size="200"/>)")->Get<TextureView>();
+  view->SetTexture(texture);
   EXPECT_THAT(ColorAt(m_engine.Capture(), 320, 568), testing::ElementsAre(100, 50, 25));
+  // Its pixels are gone once it was drawn, and the file is decoded again for another variant.
+  view->SetGrey(true);
+  const std::array<int, 3> grey = ColorAt(m_engine.Capture(), 320, 568);
+  EXPECT_TRUE(grey[0] < 100 && grey[0] > grey[1] && grey[1] > grey[2] && grey[2] > 25) << testing::PrintToString(grey);
 }
 
 }  // namespace

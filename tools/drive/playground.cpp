@@ -35,8 +35,15 @@ Playground::Playground(PlaygroundOptions options) : m_options(std::move(options)
   nextStart.engine = {.hasWindow = m_options.isVisible, .title = "Fieldkin (driven)"};
 }
 
-// A guest leaves while the server is still there.
-Playground::~Playground() { peer.reset(); }
+// A guest leaves while the server is still there. A screenshot that is still being drawn, after a step failed, is
+// written all the same, unless even that fails.
+Playground::~Playground() {
+  try {
+    ReadScreenshot();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the run has failed already, and says so
+  }
+  peer.reset();
+}
 
 const std::filesystem::path& Playground::Folder() const {
   if (!m_folder) throw Failure("a guest on another's device has no folder");
@@ -62,14 +69,22 @@ Engine& Playground::Client() {
 }
 
 void Playground::StopClient() {
+  ReadScreenshot();
   m_game.reset();
   for (std::future<void>& screenshot : std::exchange(m_screenshots, {})) screenshot.get();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
 }
 
 void Playground::SaveScreenshot(const std::filesystem::path& file) {
-  m_screenshots.push_back(
-      std::async(std::launch::async, [pixels = Client().Capture(), file] { Device::SavePng(pixels, file); }));
+  ReadScreenshot();
+  m_drawn.emplace(Client().StartCapture(), file);
+}
+
+void Playground::ReadScreenshot() {
+  const auto drawn = std::exchange(m_drawn, std::nullopt);
+  if (!drawn) return;
+  m_screenshots.push_back(std::async(
+      std::launch::async, [pixels = drawn->first.Read(), file = drawn->second] { Device::SavePng(pixels, file); }));
 }
 
 void Playground::Watch(Log::Level level, std::string_view line) {

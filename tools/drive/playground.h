@@ -97,6 +97,8 @@ class Playground {
 
  private:
   void Watch(Log::Level level, std::string_view line);
+  // The one that is being drawn, if any, for compressing.
+  void ReadScreenshot();
 
   PlaygroundOptions m_options;
   std::optional<TempFolder> m_folder;
@@ -106,6 +108,8 @@ class Playground {
   std::string m_firstError;
   int64_t m_framesRun = 0;
   std::unique_ptr<Game> m_game;
+  // Drawn by the graphics driver while the game goes on, until the next is taken or the client stops.
+  std::optional<std::pair<DrawnScreen, std::filesystem::path>> m_drawn;
   // Being compressed on threads of their own: that takes longer than drawing, and the game need not wait for it.
   std::vector<std::future<void>> m_screenshots;
 };

@@ -221,6 +221,12 @@ bool reclink_owes_answer() {
   return std::ranges::any_of(g_link->connections, owes);
 }
 
+void reclink_await_answer(std::chrono::microseconds longest) {
+  if (!g_link) return;
+  g_link->io.restart();
+  g_link->io.run_one_for(longest);
+}
+
 RecordLinkHandle reclink_connect(RecordLinkConnectionType type, const std::string& address, uint16_t port,
                                  uint32_t timeoutMs) {
   if (!g_link) return 0;

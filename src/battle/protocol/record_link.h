@@ -46,6 +46,8 @@ void reclink_update();
 // Moves bytes without running callbacks, then says whether a server still owes a connection, a key exchange or its
 // replies to a written record.
 bool reclink_owes_answer();
+// Moves bytes until a socket has brought something, or for that long at most, without running callbacks.
+void reclink_await_answer(std::chrono::microseconds longest);
 
 // The time-out holds for connecting, and again for the key exchange. Zero when the link is not initialised.
 RecordLinkHandle reclink_connect(RecordLinkConnectionType type, const std::string& address, uint16_t port,

@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 #include <zip.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -33,21 +30,30 @@ std::shared_ptr<Archive> Archive::Open(std::string name, std::string bytes) {
     zip_source_free(source);
     throw ContentError(archive->m_name + ": not an archive");
   }
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive->m_zip, 0); ++i) {
-    const char* entry = zip_get_name(archive->m_zip, i, 0);
-    if (!entry || !StaysInsideFolder(entry))
-      throw ContentError(archive->m_name + ": an entry's name leaves the archive");
-    archive->m_entries.emplace(entry, i);
-  }
+  archive->ListEntries();
   return archive;
 }
 
+// Its entries are read from the file as they are asked for, so that the whole is never held in memory.
 std::shared_ptr<Archive> Archive::OpenFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return Open(file.stem().string(), std::move(bytes).str());
+  std::shared_ptr<Archive> archive(new Archive());
+  archive->m_name = file.stem().string();
+  int error = 0;
+  archive->m_zip = zip_open(file.c_str(), ZIP_RDONLY, &error);
+  if (!archive->m_zip) {
+    const bool isUnread = error == ZIP_ER_NOENT || error == ZIP_ER_OPEN || error == ZIP_ER_READ;
+    throw ContentError(file.string() + (isUnread ? ": cannot be read" : ": not an archive"));
+  }
+  archive->ListEntries();
+  return archive;
+}
+
+void Archive::ListEntries() {
+  for (zip_int64_t i = 0; i < zip_get_num_entries(m_zip, 0); ++i) {
+    const char* entry = zip_get_name(m_zip, i, 0);
+    if (!entry || !StaysInsideFolder(entry)) throw ContentError(m_name + ": an entry's name leaves the archive");
+    m_entries.emplace(entry, i);
+  }
 }
 
 Archive::~Archive() {

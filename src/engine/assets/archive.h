@@ -15,7 +15,7 @@ struct zip;
 
 namespace fk {
 
-// Packed content in memory: the built-in resources, or one bundle.
+// Packed content: the built-in resources, read from their file, or one bundle in memory.
 //
 // An asset type T has `static std::shared_ptr<T> Load(Archive&, const std::string& name)`, which gives nothing when
 // the archive has no such asset and throws when it is broken. An asset is shared for as long as anybody holds it.
@@ -45,6 +45,7 @@ class Archive : public std::enable_shared_from_this<Archive> {
  private:
   using Loader = std::shared_ptr<void> (*)(Archive&, const std::string&);
   Archive() = default;
+  void ListEntries();
   std::shared_ptr<void> LoadShared(std::type_index type, const std::string& name, Loader load);
 
   std::string m_name;

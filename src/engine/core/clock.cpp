@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/global.h"
 
@@ -18,13 +19,22 @@ void Clock::MakeVirtual(const Virtual& start) {
   m_random.seed(start.seed);
 }
 
-void Clock::AddHold(Callback<bool()> isWaiting) {
-  std::erase_if(m_holds, [](const auto& hold) { return !hold; });
-  m_holds.push_back(std::move(isWaiting));
+void Clock::AddHold(Callback<bool()> isWaiting, AnswerWait awaitAnswer) {
+  std::erase_if(m_holds, [](const Hold& hold) { return !hold.isWaiting; });
+  m_holds.push_back({std::move(isWaiting), std::move(awaitAnswer)});
 }
 
 bool Clock::IsHeld() const {
-  return m_virtual && !m_areHoldsLifted() && std::ranges::any_of(m_holds, [](const auto& hold) { return hold(); });
+  return m_virtual && !m_areHoldsLifted() &&
+         std::ranges::any_of(m_holds, [](const Hold& hold) { return hold.isWaiting(); });
+}
+
+// A frame that has read the answer already moves the clock on next; a socket that is still silent is waited on.
+void Clock::AwaitAnswer(std::chrono::microseconds longest) const {
+  const auto waiting = std::ranges::find_if(m_holds, [](const Hold& hold) { return hold.isWaiting(); });
+  if (waiting == m_holds.end()) return;
+  if (waiting->awaitAnswer) return waiting->awaitAnswer(longest);
+  std::this_thread::sleep_for(longest);
 }
 
 double Clock::SecondsSinceLaunch() const {

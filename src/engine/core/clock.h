@@ -24,11 +24,15 @@ class Clock {
 
   void MakeVirtual(const Virtual& start);
   bool IsVirtual() const { return m_virtual.has_value(); }
-  // While the test says that a real socket owes an answer, virtual frames take no time.
-  void AddHold(Callback<bool()> isWaiting);
+  // While the test says that a real socket owes an answer, virtual frames take no time. The wait, if any, returns once
+  // that socket has brought something, or after the time that it is given.
+  using AnswerWait = Callback<void(std::chrono::microseconds longest)>;
+  void AddHold(Callback<bool()> isWaiting, AnswerWait awaitAnswer = nullptr);
   // While this test says so, virtual time runs on past a peer that does not answer.
   void SetHoldsLifted(Callback<bool()> isLifted) { m_areHoldsLifted = std::move(isLifted); }
   bool IsHeld() const;
+  // For a held frame: returns when an answer may have come, at once when none is owed any more.
+  void AwaitAnswer(std::chrono::microseconds longest) const;
   // Moves a virtual wall clock on, as if the device had slept. Throws on a real clock.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   void SkipWallTime(double seconds) { m_virtual.value().wallTime += seconds; }
@@ -41,7 +45,11 @@ class Clock {
   double SecondsSinceLaunch() const;
 
   std::optional<Virtual> m_virtual;
-  std::vector<Callback<bool()>> m_holds;
+  struct Hold {
+    Callback<bool()> isWaiting;
+    AnswerWait awaitAnswer;
+  };
+  std::vector<Hold> m_holds;
   Callback<bool()> m_areHoldsLifted;
   std::chrono::steady_clock::time_point m_launch = std::chrono::steady_clock::now();
   double m_time = 0;

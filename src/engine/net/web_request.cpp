@@ -78,7 +78,8 @@ class WebRequest::Pump : Lifetime {
   Pump() {
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     Global<World>().onPoll += Bind(Token(), [this] { Poll(); });
-    Global<Clock>().AddHold(Bind(Token(), [this] { return !m_open.empty(); }));
+    Global<Clock>().AddHold(Bind(Token(), [this] { return !m_open.empty(); }),
+                            Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
   }
   ~Pump() {
     for (const auto& request : m_open) request->Abort();
@@ -128,16 +129,22 @@ class WebRequest::Pump : Lifetime {
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
   }
 
+  static bool IsUnderWay(const std::shared_ptr<WebRequest>& request) {
+    const Transfer& transfer = *request->m_transfer;
+    return transfer.multi && !transfer.result;
+  }
+  static bool IsConnecting(const std::shared_ptr<WebRequest>& request) {
+    return IsUnderWay(request) && Info<curl_off_t>(request->m_transfer->easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
+  }
+  static bool IsToStart(const std::shared_ptr<WebRequest>& request) { return !request->m_transfer->multi; }
+
   // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
   // starts only so many of the waiting requests, in the order they were sent, and none while a connection is still
   // being made, so that no two handshakes fall in one frame.
+  bool CanStart() const { return std::ranges::none_of(m_open, IsConnecting); }
   void StartSome() {
     constexpr int kMostStartsPerFrame = 1;
-    const auto isConnecting = [](const std::shared_ptr<WebRequest>& request) {
-      const Transfer& transfer = *request->m_transfer;
-      return transfer.multi && !transfer.result && Info<curl_off_t>(transfer.easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
-    };
-    if (std::ranges::any_of(m_open, isConnecting)) return;
+    if (!CanStart()) return;
     int started = 0;
     for (const auto& request : m_open) {
       Transfer& transfer = *request->m_transfer;
@@ -160,6 +167,14 @@ class WebRequest::Pump : Lifetime {
       if (message->msg != CURLMSG_DONE) continue;
       static_cast<Transfer*>(Info<void*>(message->easy_handle, CURLINFO_PRIVATE))->result = message->data.result;
     }
+  }
+
+  // Until a socket of the transfers under way has something to read, unless the next frame would start another.
+  void AwaitAnswer(std::chrono::microseconds longest) {
+    const bool isStartDue = std::ranges::any_of(m_open, IsToStart) && CanStart();
+    if (isStartDue || std::ranges::none_of(m_open, IsUnderWay)) return;
+    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(longest);
+    curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
   }
 
   CURLM* m_multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/archive.h"
@@ -31,9 +33,11 @@ class SharedPages {
     }
     if (m_pages.empty() || m_y + height > kSide) {
       // Its pixels are made when it is first drawn.
-      m_pages.push_back(Texture::ForPictures(kSide, kSide));
+      m_pages.push_back(Texture::ForPictures(kSide, kLowest));
       m_x = m_y = m_rowHeight = 0;
     }
+    // A page is only as tall as its pictures need, so that one that few pictures share takes little of the driver.
+    m_pages.back()->GrowTo(std::max(kLowest, static_cast<int>(std::bit_ceil(static_cast<unsigned>(m_y + height)))));
     m_pages.back()->WriteWhenDrawn(m_x, m_y, small);
     const Place place{m_pages.back().get(), m_x, m_y};
     m_x += width;
@@ -42,7 +46,7 @@ class SharedPages {
   }
 
  private:
-  static constexpr int kSide = 2048, kLargestShared = 512, kGap = 2;
+  static constexpr int kSide = 2048, kLowest = 256, kLargestShared = 512, kGap = 2;
 
   std::vector<TexturePtr> m_pages;
   std::map<std::string, Place> m_placed;

@@ -72,6 +72,8 @@ Device::Device(const char* title, bool isVisible) {
   m_renderer.reset(renderer, [window = m_window](SDL_Renderer* released) { SDL_DestroyRenderer(released); });
   SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
   SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlending());
+  // Mesa's software rasterizer starts drawing what it has been given only when it is flushed or read from.
+  m_flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   SDL_AddEventWatch(&Device::WatchEvent, this);
 }
 
@@ -110,9 +112,7 @@ bool Device::IsShown(std::span<const RenderPass* const> passes) const {
     for (const Canvas::Batch& batch : canvas.Batches()) {
       const Texture* texture = batch.texture;
       const auto variant = texture && !texture->m_isTarget ? batch.variant : Texture::Variant::Normal;
-      if (texture && (texture->m_changedRows[static_cast<int>(variant)].end > 0 || !texture->m_pending.empty())) {
-        return false;
-      }
+      if (texture && texture->m_partsUploaded[static_cast<int>(variant)] < texture->m_parts.size()) return false;
       // A texture that has never been drawn may stand where another one was.
       if (texture && !texture->m_isBroken && !texture->m_uploaded[static_cast<int>(variant)]) return false;
     }
@@ -143,32 +143,65 @@ std::shared_ptr<SDL_Texture> Device::CreateTexture(int width, int height, bool i
 
 SDL_Texture* Device::Upload(Texture& texture, Texture::Variant variant) {
   if (texture.m_isTarget) variant = Texture::Variant::Normal;
-  texture.WritePending();
-  std::shared_ptr<SDL_Texture>& uploaded = texture.m_uploaded[static_cast<int>(variant)];
+  const auto index = static_cast<size_t>(variant);
+  std::shared_ptr<SDL_Texture>& uploaded = texture.m_uploaded[index];
   if (!uploaded && !texture.m_isBroken) {
-    const Pixels pixels = texture.VariantPixels(variant);
-    if (pixels.width > 0) uploaded = CreateTexture(pixels.width, pixels.height, texture.m_isTarget);
+    uploaded = UploadWhole(texture, variant);
     texture.m_isBroken = !uploaded;
     if (!uploaded) Log::Error("Cannot draw the picture " + texture.m_name);
-    if (uploaded && !texture.m_isTarget)
-      SDL_UpdateTexture(uploaded.get(), nullptr, pixels.bytes.data(), 4 * pixels.width);
-    texture.m_changedRows[static_cast<int>(variant)] = {};
+    texture.m_partsUploaded[index] = 0;
   }
-  // Written since: a glyph or a picture added to a shared page.
-  Texture::ChangedRows& changed = texture.m_changedRows[static_cast<int>(variant)];
-  if (uploaded && changed.end > 0) {
-    const int pitch = 4 * texture.m_width;
-    const SDL_Rect rows{0, changed.first, texture.m_width, changed.end - changed.first};
-    if (variant == Texture::Variant::Normal) {
-      SDL_UpdateTexture(uploaded.get(), &rows, texture.m_pixels.bytes.data() + std::ptrdiff_t{changed.first} * pitch,
-                        pitch);
-    } else {
-      SDL_UpdateTexture(uploaded.get(), &rows, texture.VariantPixels(variant, changed.first, changed.end).bytes.data(),
-                        pitch);
-    }
-    changed = {};
-  }
+  if (uploaded) UploadParts(texture, variant, uploaded.get());
   return uploaded.get();
+}
+
+std::shared_ptr<SDL_Texture> Device::UploadWhole(Texture& texture, Texture::Variant variant) {
+  if (texture.m_isTarget) return CreateTexture(texture.m_width, texture.m_height, true);
+  if (texture.m_encoded.empty() && texture.m_pixels.bytes.empty()) {
+    std::shared_ptr<SDL_Texture> clear = CreateTexture(texture.m_width, texture.m_height, false);
+    if (clear) Clear(clear.get(), texture.m_width, texture.m_height);
+    return clear;
+  }
+  // Pixels that it holds go up as they are; a variant is made from a copy.
+  const bool isAsItIs = variant == Texture::Variant::Normal && !texture.m_pixels.bytes.empty();
+  const Pixels copy = isAsItIs ? Pixels() : texture.VariantPixels(variant);
+  const Pixels& pixels = isAsItIs ? texture.m_pixels : copy;
+  if (pixels.bytes.empty()) return nullptr;
+  std::shared_ptr<SDL_Texture> whole = CreateTexture(pixels.width, pixels.height, false);
+  if (whole) SDL_UpdateTexture(whole.get(), nullptr, pixels.bytes.data(), 4 * pixels.width);
+  // A picture from a file is decoded again for another variant.
+  if (!texture.m_encoded.empty()) texture.m_pixels = {};
+  return whole;
+}
+
+// A new texture's pixels are undefined, and the gaps between the parts must stay clear.
+void Device::Clear(SDL_Texture* uploaded, int width, int height) {
+  constexpr int kRowsAtOnce = 64;
+  const std::vector<uint8_t> clear(size_t{4} * width * std::min(height, kRowsAtOnce));
+  for (int row = 0; row < height; row += kRowsAtOnce) {
+    const SDL_Rect rows{0, row, width, std::min(kRowsAtOnce, height - row)};
+    SDL_UpdateTexture(uploaded, &rows, clear.data(), 4 * width);
+  }
+}
+
+// Each part written since this variant was last drawn goes into its place; a picture is decoded once for it and its
+// silhouette.
+void Device::UploadParts(Texture& texture, Texture::Variant variant, SDL_Texture* uploaded) {
+  const int across = texture.m_hasSilhouettes ? texture.m_width / 2 : texture.m_width;
+  for (size_t& next = texture.m_partsUploaded[static_cast<size_t>(variant)]; next < texture.m_parts.size(); ++next) {
+    const Texture::Part& part = texture.m_parts[next];
+    Pixels pixels = part.picture ? part.picture->VariantPixels(Texture::Variant::Normal) : part.pixels;
+    const bool fits = pixels.width > 0 && part.x >= 0 && part.y >= 0 && part.x + pixels.width <= across &&
+                      part.y + pixels.height <= texture.m_height;
+    if (!fits) continue;
+    SDL_Rect place{part.x, part.y, pixels.width, pixels.height};
+    Texture::MakeVariant(pixels, variant);
+    SDL_UpdateTexture(uploaded, &place, pixels.bytes.data(), 4 * pixels.width);
+    if (!texture.m_hasSilhouettes) continue;
+    Texture::MakeVariant(pixels, Texture::Variant::Silhouette);
+    place.x += across;
+    SDL_UpdateTexture(uploaded, &place, pixels.bytes.data(), 4 * pixels.width);
+  }
 }
 
 void Device::DrawPasses(std::span<const RenderPass* const> passes, SDL_Texture* screen) {
@@ -203,15 +236,27 @@ void Device::DrawCanvas(const Canvas& canvas) {
   }
 }
 
-Pixels Device::Capture(std::span<const RenderPass* const> passes) {
-  const std::shared_ptr<SDL_Texture> screen = CreateTexture(kWidth, kHeight, true);
-  if (!screen) Fail("Cannot draw a screenshot");
-  DrawPasses(passes, screen.get());
-  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
-  SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
+DrawnScreen Device::Capture(std::span<const RenderPass* const> passes) {
+  DrawnScreen drawn;
+  drawn.m_renderer = m_renderer;
+  drawn.m_target = CreateTexture(kWidth, kHeight, true);
+  if (!drawn.m_target) Fail("Cannot draw a screenshot");
+  DrawPasses(passes, drawn.m_target.get());
+  // The driver's threads draw it while the game goes on.
+  SDL_RenderFlush(m_renderer.get());
+  if (m_flush) m_flush();
   SDL_SetRenderTarget(m_renderer.get(), nullptr);
   // It may have been the first to draw a texture that took the place of one that the window shows.
   m_isStale = true;
+  return drawn;
+}
+
+Pixels DrawnScreen::Read() const {
+  SDL_Renderer* renderer = m_renderer.get();
+  SDL_SetRenderTarget(renderer, m_target.get());
+  Pixels pixels{kWidth, kHeight, std::vector<uint8_t>(std::size_t{4} * kWidth * kHeight)};
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), 4 * kWidth);
+  SDL_SetRenderTarget(renderer, nullptr);
   return pixels;
 }
 

@@ -14,6 +14,18 @@ union SDL_Event;
 
 namespace fk {
 
+// A screenshot that the graphics driver may still be drawing, while the game goes on.
+class DrawnScreen {
+ public:
+  // Waits until it is drawn. Only while the device that drew it lasts.
+  Pixels Read() const;
+
+ private:
+  friend class Device;
+  std::shared_ptr<SDL_Renderer> m_renderer;
+  std::shared_ptr<SDL_Texture> m_target;
+};
+
 // The window and the graphics driver.
 class Device {
  public:
@@ -27,14 +39,17 @@ class Device {
   bool Show(std::span<const RenderPass* const> passes);
   void SetVerticalSync(bool enabled);
   bool IsMinimized() const;
-  // Draws the passes at the screen's own size, whatever the window's.
-  Pixels Capture(std::span<const RenderPass* const> passes);
+  // Draws the passes at the screen's own size, whatever the window's, to be read back when they are wanted.
+  DrawnScreen Capture(std::span<const RenderPass* const> passes);
   static void SavePng(const Pixels& pixels, const std::filesystem::path& file);
 
  private:
   void DrawPasses(std::span<const RenderPass* const> passes, SDL_Texture* screen);
   void DrawCanvas(const Canvas& canvas);
   SDL_Texture* Upload(Texture& texture, Texture::Variant variant);
+  std::shared_ptr<SDL_Texture> UploadWhole(Texture& texture, Texture::Variant variant);
+  static void Clear(SDL_Texture* uploaded, int width, int height);
+  static void UploadParts(Texture& texture, Texture::Variant variant, SDL_Texture* uploaded);
   std::shared_ptr<SDL_Texture> CreateTexture(int width, int height, bool isTarget);
   static int WatchEvent(void* device, SDL_Event* event);
   bool IsShown(std::span<const RenderPass* const> passes) const;
@@ -50,6 +65,8 @@ class Device {
 
   std::shared_ptr<SDL_Window> m_window;
   std::shared_ptr<SDL_Renderer> m_renderer;
+  // OpenGL's glFlush, when the renderer has it.
+  void (*m_flush)() = nullptr;
   std::vector<ShownPass> m_shown;
   // Set when the window was uncovered, resized or lost what it showed.
   std::atomic<bool> m_isStale = true;

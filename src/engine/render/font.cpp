@@ -118,8 +118,7 @@ Font::Glyph Font::Rasterize(char32_t character, int size, int outline) {
     m_penY += std::exchange(m_rowHeight, 0) + kGap;
   }
   if (m_pages.empty() || m_penY + ink.height + kGap > kPageSide) {
-    m_pages.push_back(
-        Texture::FromPixels({kPageSide, kPageSide, std::vector<uint8_t>(size_t{4} * kPageSide * kPageSide)}));
+    m_pages.push_back(Texture::FromPixels({kPageSide, kPageSide}));
     m_penX = m_penY = kGap;
     m_rowHeight = 0;
   }

@@ -7,11 +7,11 @@
 #include <limits>
 
 #include "engine/assets/archive.h"
+#include "engine/render/png_file.h"
 
 namespace fk {
 namespace {
 
-constexpr int kLargestSide = 4096;
 // What the grey variant keeps of the colours.
 constexpr float kGreySaturation = 0.3f;
 
@@ -21,19 +21,20 @@ struct Size {
   uint32_t width, height;
 };
 
+uint32_t ReadBigEndian(std::string_view bytes, size_t offset) {
+  uint32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof value);
+  return SDL_SwapBE32(value);
+}
+
 // Read from the header, so that a picture is measured without being decoded.
 std::optional<Size> PngSize(std::string_view bytes) {
   constexpr size_t kWidthOffset = 16, kHeightOffset = 20;
   if (!bytes.starts_with("\x89PNG") || bytes.size() < kHeightOffset + 4) return std::nullopt;
-  const auto read = [&](size_t offset) {
-    uint32_t value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return SDL_SwapBE32(value);
-  };
-  return Size{read(kWidthOffset), read(kHeightOffset)};
+  return Size{ReadBigEndian(bytes, kWidthOffset), ReadBigEndian(bytes, kHeightOffset)};
 }
 
-bool IsUsable(Size size) { return size.width - 1 < kLargestSide && size.height - 1 < kLargestSide; }
+bool IsUsable(Size size) { return size.width - 1 < Texture::kLargestSide && size.height - 1 < Texture::kLargestSide; }
 
 // As SDL rounds it. A JPEG has no alpha to multiply by.
 void PremultiplyAlpha(Pixels& pixels) {
@@ -47,7 +48,7 @@ void PremultiplyAlpha(Pixels& pixels) {
 }
 
 // libpng's own reader, straight into the form that is drawn, takes half the time of SDL_image and its conversions.
-Pixels DecodePng(const std::string& encoded, Size size) {
+Pixels ReadAnyPng(const std::string& encoded, Size size) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) return {};
   png.format = PNG_FORMAT_RGBA;
@@ -58,6 +59,12 @@ Pixels DecodePng(const std::string& encoded, Size size) {
     png_image_free(&png);
     return {};
   }
+  return pixels;
+}
+
+Pixels DecodePng(const std::string& encoded, Size size) {
+  std::optional<Pixels> plain = ReadPlainPng(encoded);
+  Pixels pixels = plain ? std::move(*plain) : ReadAnyPng(encoded, size);
   PremultiplyAlpha(pixels);
   return pixels;
 }
@@ -101,12 +108,20 @@ TexturePtr Texture::Load(Archive& archive, const std::string& name) {
   return texture;
 }
 
+// A PNG is decoded only when it is drawn, if ever. A JPEG has no checksums: it is decoded to check it, and those
+// pixels are kept until it is drawn.
 TexturePtr Texture::Decode(std::string encoded) {
-  const Pixels pixels = DecodePixels(encoded);
-  if (pixels.bytes.empty()) return nullptr;
   auto texture = std::make_shared<Texture>();
-  texture->m_width = pixels.width;
-  texture->m_height = pixels.height;
+  if (const auto size = PngSize(encoded)) {
+    if (!IsUsable(*size) || !IsWholePng(encoded)) return nullptr;
+    texture->m_width = static_cast<int>(size->width);
+    texture->m_height = static_cast<int>(size->height);
+  } else {
+    texture->m_pixels = DecodePixels(encoded);
+    if (texture->m_pixels.bytes.empty()) return nullptr;
+    texture->m_width = texture->m_pixels.width;
+    texture->m_height = texture->m_pixels.height;
+  }
   texture->m_encoded = std::move(encoded);
   return texture;
 }
@@ -131,49 +146,28 @@ TexturePtr Texture::RenderTarget(int width, int height) {
   return texture;
 }
 
-void Texture::Write(int x, int y, const Pixels& part) {
-  for (int row = 0; row < part.height && part.width > 0; ++row) {
-    const size_t to = 4 * (static_cast<size_t>(y + row) * m_width + x),
-                 from = 4 * static_cast<size_t>(row) * part.width;
-    std::memcpy(&m_pixels.bytes[to], &part.bytes[from], 4 * static_cast<size_t>(part.width));
-  }
-  for (ChangedRows& rows : m_changedRows) {
-    rows.first = rows.end > 0 ? std::min(rows.first, y) : y;
-    rows.end = std::max(rows.end, y + part.height);
-  }
-}
+void Texture::Write(int x, int y, Pixels part) { m_parts.push_back({x, y, std::move(part), nullptr}); }
 
 void Texture::WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture) {
-  m_pending.push_back({x, y, std::move(picture)});
+  m_parts.push_back({x, y, {}, std::move(picture)});
 }
 
-void Texture::WritePending() {
-  if (m_pending.empty()) return;
-  if (m_pixels.bytes.empty()) m_pixels = {m_width, m_height, std::vector<uint8_t>(size_t{4} * m_width * m_height)};
-  for (const auto& [x, y, picture] : std::exchange(m_pending, {})) {
-    const Pixels pixels = picture->VariantPixels(Variant::Normal);
-    const int across = m_hasSilhouettes ? m_width / 2 : m_width;
-    if (pixels.width == 0 || x + pixels.width > across || y + pixels.height > m_height) continue;
-    Write(x, y, pixels);
-    if (m_hasSilhouettes) Write(x + across, y, picture->VariantPixels(Variant::Silhouette));
-  }
+void Texture::GrowTo(int height) {
+  if (height <= m_height || m_isTarget || !m_encoded.empty() || !m_pixels.bytes.empty()) return;
+  m_height = height;
+  m_uploaded = {};
+  m_partsUploaded = {};
 }
 
-// Runs over millions of bytes that it has just allocated itself.
-__attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixels(Variant variant, int firstRow,
-                                                                                   int endRow) const {
-  Pixels pixels;
-  if (!m_encoded.empty()) {
-    pixels = DecodePixels(m_encoded);
-  } else if (endRow < 0) {
-    pixels = m_pixels;
-  } else {
-    const auto rowBytes = std::ptrdiff_t{4} * m_width;
-    pixels = {m_width,
-              endRow - firstRow,
-              {m_pixels.bytes.begin() + firstRow * rowBytes, m_pixels.bytes.begin() + endRow * rowBytes}};
-  }
-  if (variant == Variant::Normal) return pixels;
+Pixels Texture::VariantPixels(Variant variant) const {
+  Pixels pixels = m_pixels.bytes.empty() ? DecodePixels(m_encoded) : m_pixels;
+  MakeVariant(pixels, variant);
+  return pixels;
+}
+
+// Runs over millions of bytes that were just allocated.
+__attribute__((no_sanitize("address", "undefined"))) void Texture::MakeVariant(Pixels& pixels, Variant variant) {
+  if (variant == Variant::Normal) return;
   for (uint8_t *pixel = pixels.bytes.data(), *end = pixel + pixels.bytes.size(); pixel != end; pixel += 4) {
     if (pixel[3] == 0) continue;
     const float brightness = 0.3f * pixel[0] + 0.59f * pixel[1] + 0.11f * pixel[2];
@@ -183,7 +177,6 @@ __attribute__((no_sanitize("address", "undefined"))) Pixels Texture::VariantPixe
                            : static_cast<uint8_t>(brightness + (pixel[channel] - brightness) * kGreySaturation);
     }
   }
-  return pixels;
 }
 
 }  // namespace fk

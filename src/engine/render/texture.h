@@ -24,14 +24,16 @@ struct Pixels {
 // A picture to draw with. It reaches the graphics driver only when it is first drawn.
 class Texture {
  public:
+  static constexpr int kLargestSide = 4096;
   // Forms of the picture that stand in for shaders.
   enum class Variant { Normal, Silhouette, Grey };
 
   static std::shared_ptr<Texture> Load(Archive& archive, const std::string& name);
   // From a PNG or JPEG file's bytes; nothing when they are neither.
   static std::shared_ptr<Texture> Decode(std::string encoded);
+  // Without bytes, a clear texture.
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
-  // An empty texture for pictures in its left half, each with its silhouette as far to its right as that half is wide,
+  // A clear texture for pictures in its left half, each with its silhouette as far to its right as that half is wide,
   // so that a picture and its overlay are drawn from one texture.
   static std::shared_ptr<Texture> ForPictures(int width, int height);
   // For a Camera to draw into.
@@ -46,11 +48,15 @@ class Texture {
   Vec2 Size() const { return Vec2(m_width, m_height); }
   // The bytes of the file that it came from, if any.
   const std::string& Encoded() const { return m_encoded; }
-  // Replaces a part of a texture that was made from pixels.
-  void Write(int x, int y, const Pixels& part);
-  // Puts a picture from a file into this one, made from pixels, at that place. It is decoded only when this is next
-  // drawn, where the decoding of a picture always falls.
+  // Puts pixels over a part of it. They are kept apart and go straight into the driver's copy when it is next drawn,
+  // so that a large texture made of small parts, a page of glyphs, never holds all its pixels a second time.
+  void Write(int x, int y, Pixels part);
+  // The same with a picture from a file, which is decoded only then, where the decoding of a picture always falls.
+  // On a texture for pictures, its silhouette goes beside it.
   void WriteWhenDrawn(int x, int y, std::shared_ptr<const Texture> picture);
+  // Makes a clear texture taller, clear below. What was written keeps its place, in pixels from the top; what the
+  // driver has of it is made again when it is next drawn.
+  void GrowTo(int height);
   // How far right of a picture its silhouette lies, as a share of the width; 0 when it has none beside it.
   float SilhouetteShift() const { return m_hasSilhouettes ? 0.5f : 0; }
   // Where it came from, as "BUNDLE/NAME"; empty for one made from pixels.
@@ -60,27 +66,26 @@ class Texture {
 
  private:
   friend class Device;
-  // Of the rows from `firstRow` up to `endRow`, or of all of them.
-  Pixels VariantPixels(Variant variant, int firstRow = 0, int endRow = -1) const;
-  void WritePending();
+  // Its own pixels in that variant, without the parts written over them.
+  Pixels VariantPixels(Variant variant) const;
+  static void MakeVariant(Pixels& pixels, Variant variant);
 
   int m_width = 0, m_height = 0;
   std::string m_name;
   std::string m_encoded;
+  // Those of a picture from a file are kept only from their check until it is first drawn.
   Pixels m_pixels;
   bool m_isTarget = false;
   bool m_isBroken = false;
   bool m_hasSilhouettes = false;
-  // For each variant, the rows written since it was last uploaded.
-  struct ChangedRows {
-    int first = 0, end = 0;
-  };
-  std::array<ChangedRows, 3> m_changedRows;
-  struct Pending {
+  // What was written over it, in order, and for each variant how much of that its upload has been given.
+  struct Part {
     int x, y;
+    Pixels pixels;
     std::shared_ptr<const Texture> picture;
   };
-  std::vector<Pending> m_pending;
+  std::vector<Part> m_parts;
+  std::array<size_t, 3> m_partsUploaded{};
   std::array<std::shared_ptr<SDL_Texture>, 3> m_uploaded;
 };
 
