@@ -200,7 +200,11 @@ concept Is = std::same_as<const T, const Record>;
   return out + "\n";
 }
 
+// Leaves a file that already says the same alone, so that what includes it is not compiled again for nothing.
 void Write(const std::filesystem::path& path, const std::string& text) {
+  std::ifstream before(path, std::ios::binary);
+  if (std::string{std::istreambuf_iterator<char>(before), {}} == text) return;
+  before.close();
   std::ofstream file(path, std::ios::binary);
   file << text;
   if (!file.flush()) throw std::runtime_error(fmt::format("cannot write {}", path.string()));
