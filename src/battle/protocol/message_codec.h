@@ -17,4 +17,6 @@ std::string EncodeMessage(const Message& message);
 template <class Message>
 std::optional<Message> DecodeMessage(std::string_view payload);
 
+std::string_view NameOf(eErrorCode code);
+
 }  // namespace fk
