@@ -129,11 +129,22 @@ void UIFieldMonsterBox::OnClickMonsterList() {
   });
 }
 
+// Whatever the answer, the result is listened for only from the yes on, so a "no" leaves the field as it is.
 void UIFieldMonsterBox::OnClickHomeBtn() {
-  UICommonWindow::ShowYesNo("確認", "ホームに戻りますか？", Bind(this, &UIFieldMonsterBox::RequestFieldResult));
+  UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow, Bind(this, [this](UICommonWindow* dialog) {
+                                        if (!dialog) return;
+                                        dialog->OpenYesNoWindow("確認", "ホームに戻りますか？",
+                                                                Bind(this, &UIFieldMonsterBox::RequestFieldResult), {},
+                                                                false);
+                                        dialog->OnCloseAction += Bind(this, &UIFieldMonsterBox::StopAwaitingResult);
+                                      }));
 }
 
-// Once asked for, the result is awaited whatever the player answers later: a connection asks for it only once.
+void UIFieldMonsterBox::StopAwaitingResult() {
+  if (BattleServerConnection* field = BattleServerMgr::field()) field->resp.onFieldResult -= this;
+}
+
+// A connection asks for the result only once; a yes while it is on its way only listens for it again.
 void UIFieldMonsterBox::RequestFieldResult() {
   BattleServerConnection* field = BattleServerMgr::field();
   if (!field) return;
