@@ -14,6 +14,9 @@ struct HttpRequest {
   std::string path;
   std::map<std::string, std::string> query;
   std::string body;  // empty if it was too large
+  // Of the connection, at either end.
+  int clientPort = 0;
+  int serverPort = 0;
 };
 
 struct HttpReply {
