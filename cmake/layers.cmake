@@ -10,6 +10,14 @@ endfunction()
 fieldkin_precompiled(standard cmake/pch_standard.h)
 fieldkin_precompiled(game cmake/pch_game.h)
 
+# fieldkin_after_generated_headers(TARGET): TARGET compiles only once the battle protocol has written its headers. Every
+# folder added after the protocol may include them; those added before it need not wait.
+function(fieldkin_after_generated_headers target)
+  if(TARGET battle-messages)
+    add_dependencies(${target} battle-messages)
+  endif()
+endfunction()
+
 # fieldkin_layer(NAME [FOLDER dir] [PCH name|none] [USES layer...] [LIBS library...] [SOURCES file...])
 # Every .cpp under the folder, main.cpp aside, as objects: a static library would drop the components that register
 # themselves. Linking NAME brings those objects and those of the layers that it uses.
@@ -20,6 +28,7 @@ function(fieldkin_layer name)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}-objects OBJECT ${sources} ${arg_SOURCES} ${CMAKE_BINARY_DIR}/empty.cpp)
   target_link_libraries(${name}-objects PRIVATE sanitizers ${arg_LIBS})
+  fieldkin_after_generated_headers(${name}-objects)
   if(NOT arg_PCH)
     set(arg_PCH standard)
   endif()
@@ -37,6 +46,7 @@ function(fieldkin_program name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
+    fieldkin_after_generated_headers(${name})
   endif()
 endfunction()
 

@@ -82,7 +82,13 @@ void BattleServerResponse::OnReadRecord(uint16_t payloadType, std::string_view p
     case eBCAST_TREASURE_POP: return raise(onSpawnTreasure);
     case eUCAST_BLOCK_COMPLETE: return raise(onBlockComplete);
     case eBCAST_MONSTER_PARAMETER: return raise(onMonsterParamChange);
-    case eUCAST_BATTLE_SCREEN_RESULT: return raise(onFieldResult);
+    case eUCAST_BATTLE_SCREEN_RESULT:
+      // The room has paid the visit's coins with this answer, and answers a connection once.
+      if (const auto resp = Accept<FieldResultResponse>(payload)) {
+        UserModel::GetModel()->AddSelfFieldCoins(resp->rawData);
+        onFieldResult(*resp);
+      }
+      return;
     case eUCAST_DISCONNECT_NOTIFICATION: return HandleDisconnectNotification(payload);
     case eBCAST_MONSTER_PLACEMENT: Settle(payload, m_req.placementQueue, onPlacement); return;
     case eBCAST_MONSTER_MOVE: Settle(payload, m_req.moveQueue, onMove); return;

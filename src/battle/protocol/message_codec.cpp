@@ -120,31 +120,8 @@ std::string_view NameOf(eErrorCode code) { return proto::eErrorCode_Name(static_
     return ReadAs<proto::Message, Message>(payload);                            \
   }
 
-CODEC(RoomInRequest)
-CODEC(RoomInResponse)
-CODEC(RoomOutResponse)
-CODEC(MonsterPlacementRequest)
-CODEC(MonsterPlacementResponse)
-CODEC(MonsterComeHomeRequest)
-CODEC(MonsterComeHomeResponse)
-CODEC(MonsterMoveRequest)
-CODEC(MonsterMoveResponse)
-CODEC(NormalBtlRequest)
-CODEC(NormalBtlResponse)
-CODEC(ItemUseRequest)
-CODEC(ItemUseResponse)
-CODEC(TreasurePopResponse)
-CODEC(TreasureGetRequest)
-CODEC(TreasureGetResponse)
-CODEC(BlockCompleteRequest)
-CODEC(BlockCompleteResponse)
-CODEC(MonseterParameterResponse)
-CODEC(BattleScreenResultRequest)
-CODEC(BattleScreenResultResponse)
-CODEC(LagTimeSettingRequest)
-CODEC(NpcMonsterCreateRequest)
-CODEC(CombinedBtlRequest)
-CODEC(CombinedBtlResponse)
-CODEC(DisconnectNotificationResponse)
+FK_PAYLOAD_MESSAGES(CODEC)
+
+#undef CODEC
 
 }  // namespace fk

@@ -29,4 +29,6 @@ struct MessageAsRead {
 template <class Message>
 std::optional<MessageAsRead<Message>> ReadMessage(std::string_view payload);
 
+std::string_view NameOf(eErrorCode code);
+
 }  // namespace fk

@@ -58,10 +58,18 @@ TEST_F(RequestsTest, APlayersRequestsAreSettledBeforeTheirEventsAreRaised) {
   EXPECT_THAT((std::vector{move.Fromcellid, move.Tocellid, move.Endcellid}), ElementsAre(0, 1, 18));
   EXPECT_THAT(move.Routes, ElementsAre(7, 3, 17));
 
+  // The coins that the room paid reach the player's model with its answer, once, whoever shows them.
   const auto results = Record(BattleServerMgr::field()->resp.onFieldResult);
+  const int coinsBefore = UserModel::GetModel()->Self()->Coin;
   BattleServerMgr::field()->req.RequestFieldResult();
   Settle();
-  EXPECT_EQ(results->at(0).rawData.Movecnt, 1);
+  ASSERT_THAT(*results, SizeIs(1));
+  const BattleScreenResultResponse& result = results->at(0).rawData;
+  EXPECT_EQ(result.Movecnt, 1);
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin,
+            coinsBefore + static_cast<int>(result.Movecnt * result.Coinpermove + result.Killcnt * result.Coinperkill));
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin,
+            m_world.Transact([&] { return m_world.players.Find(UserModel::GetModel()->Self()->Id)->coins; }));
   EXPECT_TRUE(BattleServerMgr::field()->req.fieldResultQueue.IsPending());
 }
 

@@ -94,6 +94,7 @@ TEST_F(FieldWindowsTest, TheMonsterCounterShowsTensOnlyWhenThereAreAny) {
 
 TEST_F(FieldWindowsTest, TheResultCountsUpAndHugeAmountsDoNotWrap) {
   SignIn();
+  const int coins = UserModel::GetModel()->Self()->Coin;
   int closings = 0;
   const auto show = [&](BattleScreenResultResponse amounts) {
     auto* result = CreateWindow<UIFieldResult>(ResourceId::FieldResultWindow);
@@ -115,6 +116,8 @@ TEST_F(FieldWindowsTest, TheResultCountsUpAndHugeAmountsDoNotWrap) {
     EXPECT_EQ(drive::TextOf(*drive::FindActive(amount).at(0)), "999999+") << amount;
   }
   Play("expect text Defeated/Count 999999+体");
+  // The window only shows the coins; they came with the room's answer.
+  EXPECT_EQ(UserModel::GetModel()->Self()->Coin, coins);
 }
 
 TEST_F(FieldWindowsTest, TheCoinsStopTickingWhenTheResultGoesAway) {

@@ -3,6 +3,7 @@
 #include "model/shop/gacha_model.h"
 #include "screens/shop/gacha/gacha_draw.h"
 #include "screens/shop/gacha/gacha_list_item.h"
+#include "screens/shop/gacha/gacha_select_window.h"
 #include "screens/shop/gacha/multi_gacha_result_window.h"
 #include "screens/shop/gacha/new_monster_presenter.h"
 #include "screens/shop/gacha/ui_egg_mini.h"
@@ -14,6 +15,7 @@ namespace fk {
 namespace {
 
 constexpr int kStarlightGacha = 1;  // five colour stones a draw, in ones and tens
+constexpr int kCoinGacha = 3;       // 300 coins a draw, in ones and tens
 
 // Stands in for the draw effect: it presents new monsters until told that each is done.
 class PresenterStandIn : public Component, public INewMonsterPresenter {
@@ -163,10 +165,26 @@ TEST_F(GachaTest, ADrawHandsItsMonstersToTheEffectScene) {
       DeliveryDataManager::DeliveryKey::EffectSceneState));
 }
 
-TEST_F(GachaTest, TooFewColourStonesAreNotEvenAskedFor) {
+TEST_F(GachaTest, ABalanceThatFallsShortIsNotEvenAskedFor) {
   UserModel::GetModel()->Self()->SetColorStone(0, 49);
   GachaDraw::ExecGacha(kStarlightGacha, 10, false);
   Play("wait window NotEnoughColorStoneWindow\nexpect requests /gacha/draw 0");
+  UserModel::GetModel()->Self()->SetCoin(299);
+  GachaDraw::ExecGacha(kCoinGacha, 1, false);
+  Play("wait window CommonWindow\nexpect text CommonWindow/Title Not enough coins\nexpect requests /gacha/draw 0");
+}
+
+// A draw button that shows it cannot be paid says what is lacking, and asks to pay for nothing.
+TEST_F(GachaTest, ADrawThatCannotBePaidShowsWhatIsLacking) {
+  UserModel::GetModel()->Self()->SetColorStone(0, 49);
+  CreateWindow<GachaSelectWindow>(ResourceId::GachaSelectWindow)->Open();
+  Play(R"(wait node GachaSelectWindow/PremiumGachaListItem/Multiple/Multi/Off
+          expect count GachaSelectWindow/PremiumGachaListItem/Multiple/Single/On 1
+          tap GachaSelectWindow/PremiumGachaListItem/Multiple/Multi/Off
+          wait window NotEnoughColorStoneWindow
+          wait 0.5
+          expect count ConfirmUseColorStoneGachaWindow 0
+          expect requests /gacha/draw 0)");
 }
 
 TEST_F(GachaTest, AFullMonsterBoxRefusesTheDrawWithItsOwnWindow) {
@@ -232,7 +250,7 @@ TEST_F(GachaTest, ASingleDrawShowsOneEggWhoseMonsterALongPressShows) {
           wait window MonsterStatus)");
 }
 
-TEST_F(GachaTest, DrawingAgainAsksForTheFullPriceEvenWithoutTheStones) {
+TEST_F(GachaTest, DrawingAgainWithoutTheStonesShowsThatTheyLack) {
   Draw(kStarlightGacha, 10);
   UserModel::GetModel()->Self()->SetColorStone(0, 20);
   OpenResults(ResourceId::MultiGachaResultWindow);
@@ -240,9 +258,10 @@ TEST_F(GachaTest, DrawingAgainAsksForTheFullPriceEvenWithoutTheStones) {
           wait node MultiGachaResultWindow/End
           expect count MultiGachaResultWindow/OneMore/On 0
           tap MultiGachaResultWindow/OneMore/Off
-          wait window ConfirmUseColorStoneGachaWindow
-          expect text ConfirmUseColorStoneGachaWindow/Before/Value 20
-          expect text ConfirmUseColorStoneGachaWindow/After/Value -30)");
+          wait window NotEnoughColorStoneWindow
+          wait 0.5
+          expect count ConfirmUseColorStoneGachaWindow 0
+          expect requests /gacha/draw 1)");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/audio/audio_manager.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
-#include "model/account/user_model.h"
 
 namespace fk {
 
@@ -32,7 +31,6 @@ FK_COMPONENT(UIFieldResult, UIBase) {
 void UIFieldResult::Init(const FieldResultResponse& resp, Action closedAction) {
   OnCloseAction += std::move(closedAction);
   const BattleScreenResultResponse& result = resp.rawData;
-  UserModel::GetModel()->AddSelfFieldCoins(result);
   m_killMonsterCntLbl->SetText(GetAmountText(result.Killcnt, MAX_MONSTER_KILL) + "体");
   m_cellMoveCntLbl->SetText(GetAmountText(result.Movecnt, MAX_MOVE) + "マス");
 

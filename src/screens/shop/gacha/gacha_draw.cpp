@@ -6,6 +6,7 @@
 #include "app/state/game_state_mgr.h"
 #include "app/util/format.h"
 #include "model/account/user_model.h"
+#include "screens/monster/confirm/text_dialog.h"
 #include "screens/shop/gacha/confirm_use_color_stone_gacha_window.h"
 #include "ui/framework/windows/delivery_data_manager.h"
 #include "ui/framework/windows/ui_manager.h"
@@ -15,6 +16,8 @@ namespace fk::GachaDraw {
 namespace {
 
 using ApiDefine::ResourceType;
+
+constexpr TextDialog kNotEnoughCoinsDialog{.category = 4005, .title = 200, .message = 201, .button = 202};
 
 ResourceType ConfirmType(const GachaModelListInfo& gacha) {
   return gacha.PriceType == ResourceType::ColorStone ? ResourceType::ColorStone : ResourceType::Coin;
@@ -26,6 +29,12 @@ void HandOverToEffect() {
       DeliveryDataManager::DeliveryKey::EffectSceneState,
       EffectSceneDeliveryData{.firstOpenWindow = ResourceId::GachaSceneEffect, .hideBackground = true});
   GameStateMgr::instance()->ChangeScene("EffectScene");
+}
+
+// As the draw buttons tell it: the list counts a free draw, a draw again does not.
+bool CanPay(const GachaModelListInfo& gacha, int count, bool isOneMore) {
+  const bool isFree = !isOneMore && GachaModel::GetModel()->CheckFreeDraw(gacha.MstGachaId, count);
+  return isFree || CheckResource(gacha.PriceType, TotalPrice(gacha, count));
 }
 
 bool OnDrawError(const ResponseDataBase* response) {
@@ -45,6 +54,11 @@ bool CheckResource(ResourceType type, int64_t price) {
     case ResourceType::Coin: return self->Coin >= price;
     default: Logger::Error("gacha", Format("未知のResourceType : {0}", static_cast<int>(type))); return false;
   }
+}
+
+void ShowShortage(const GachaModelListInfo& gacha) {
+  if (ConfirmType(gacha) == ResourceType::ColorStone) return UIManager::OpenUI(ResourceId::NotEnoughColorStoneWindow);
+  kNotEnoughCoinsDialog.Open();
 }
 
 int MaxDrawCount(const GachaModelListInfo& gacha) {
@@ -71,12 +85,8 @@ void ConfirmAndDraw(const GachaModelListInfo& gacha, int count, bool isOneMore) 
 
 void ExecGacha(int gachaId, int count, bool isOneMore) {
   const auto model = GachaModel::GetModel();
-  const auto gacha = model->GetGachaListDataById(gachaId);
-  const bool isFree = !isOneMore && model->CheckFreeDraw(gachaId, count);
-  if (gacha && gacha->PriceType == ResourceType::ColorStone && !isFree &&
-      !CheckResource(ResourceType::ColorStone, TotalPrice(*gacha, count))) {
-    UIManager::OpenUI(ResourceId::NotEnoughColorStoneWindow);
-    return;
+  if (const auto gacha = model->GetGachaListDataById(gachaId); gacha && !CanPay(*gacha, count, isOneMore)) {
+    return ShowShortage(*gacha);
   }
   model->RequestDrawGacha(gachaId, count, Unowned([](const GachaModelLotteryInfo&) { HandOverToEffect(); }),
                           Unowned(OnDrawError));

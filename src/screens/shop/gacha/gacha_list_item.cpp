@@ -18,7 +18,7 @@ FK_RECORD(DrawParts) { FK_FIELDS(m_priceText, m_priceLabels, m_freeMarks, m_butt
 
 FK_COMPONENT(GachaListItemBase, Component) {
   FK_FIELDS(m_titleLabel, m_switchGachaCount, m_once, m_multiple);
-  FK_HANDLERS(OnClickGachaOnce, OnClickGachaMultiple, OnClickGachaDetailButton);
+  FK_HANDLERS(OnClickGachaOnce, OnClickGachaMultiple, OnClickGachaDetailButton, OnClickGachaShortage);
 }
 
 void GachaListItemBase::SetGachaListInfo(std::shared_ptr<GachaModelListInfo> info) {
@@ -63,6 +63,10 @@ void GachaListItemBase::UpdateGachaPrice(const DrawParts& parts, int layout, Api
 void GachaListItemBase::OnClickGachaOnce() { Raise(OnGachaOnceEvent); }
 void GachaListItemBase::OnClickGachaMultiple() { Raise(OnGachaMultipleEvent); }
 void GachaListItemBase::OnClickGachaDetailButton() { Raise(OnGachaDetailEvent); }
+
+void GachaListItemBase::OnClickGachaShortage() {
+  if (m_gachaListInfo) GachaDraw::ShowShortage(*m_gachaListInfo);
+}
 
 void GachaListItemBase::Raise(Event<const GachaModelListInfo&>& event) const {
   if (m_gachaListInfo) event(*m_gachaListInfo);

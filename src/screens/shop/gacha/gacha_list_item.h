@@ -48,6 +48,8 @@ class GachaListItemBase : public Component {
   void OnClickGachaOnce();
   void OnClickGachaMultiple();
   void OnClickGachaDetailButton();
+  // The "cannot pay" look of either draw.
+  void OnClickGachaShortage();
   void Raise(Event<const GachaModelListInfo&>& event) const;
 
   Ref<Label> m_titleLabel;

@@ -32,7 +32,7 @@ UIReferenceList* Slots(Node* layout) { return layout ? layout->Get<UIReferenceLi
 FK_COMPONENT(MultiGachaResultWindow, UIBase) {
   FK_FIELDS(m_onemoreButtonSwitch, m_phaseSwitch, m_iconLayoutSwitch, m_eggPrefab, m_newEggPrefab, m_waitFirst,
             m_waitBeforeBreakEgg, m_getNewMonsterWindowAnim, m_getNewMonsterWindowReturnAnim);
-  FK_HANDLERS(OnClickSkipButton, OnClickOneMore, OnClickReturnGacha);
+  FK_HANDLERS(OnClickSkipButton, OnClickOneMore, OnClickOneMoreShortage, OnClickReturnGacha);
 }
 
 void MultiGachaResultWindow::Open(bool isForceSkip) {
@@ -248,6 +248,11 @@ void MultiGachaResultWindow::OnClickOneMore() {
   if (const auto gacha = model->GetGachaListDataById(model->PrevDrawGachaId())) {
     GachaDraw::ConfirmAndDraw(*gacha, model->PrevDrawGachaCount(), true);
   }
+}
+
+void MultiGachaResultWindow::OnClickOneMoreShortage() {
+  const auto model = GachaModel::GetModel();
+  if (const auto gacha = model->GetGachaListDataById(model->PrevDrawGachaId())) GachaDraw::ShowShortage(*gacha);
 }
 
 void MultiGachaResultWindow::OnClickReturnGacha() { GameStateMgr::instance()->ChangeScene("GachaScene"); }

@@ -51,6 +51,8 @@ class MultiGachaResultWindow : public UIBase {
   void ShowEndPhase();
   void OnClickSkipButton();
   void OnClickOneMore();
+  // The "cannot pay" look of the draw again.
+  void OnClickOneMoreShortage();
   void OnClickReturnGacha();
   void OnLongPressMonsterIcon(UIEggMini* egg);
 
