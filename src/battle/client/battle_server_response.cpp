@@ -10,12 +10,14 @@
 namespace fk {
 namespace {
 
+// Nothing for a malformed record. What could be read of it goes to `onDropped`.
 template <class Response>
-std::optional<Response> Parse(std::string_view payload) {
+std::optional<Response> Parse(std::string_view payload, const std::function<void(const Response&)>& onDropped = {}) {
   Response resp;
   if (resp.Deserialize(payload)) return resp;
   Logger::Error(kServerRespTag,
                 fmt::format("Dropped a malformed record of type {}", static_cast<int>(resp.rawData.kPayloadType)));
+  if (onDropped) onDropped(resp);
   return std::nullopt;
 }
 
@@ -24,27 +26,36 @@ bool MaintenanceCheck(const CommonResponse& common) {
   return common.Maintenance;
 }
 
-// Returns whether the action was a success.
 template <class Response>
-bool Settle(const std::optional<Response>& resp, auto& queue, const Event<const Response&>& event) {
-  if (!resp) return false;
-  if (static_cast<int>(resp->rawData.Status) != 0) {
-    queue.SetFail(*resp);
-    return false;
-  }
-  queue.SetSuccessful(*resp);
-  event(*resp);
-  return true;
+bool IsSuccess(const std::optional<Response>& resp) {
+  return resp && static_cast<int>(resp->rawData.Status) == 0;
 }
 
 }  // namespace
 
 // Nothing when the record is malformed, reports a failure or announces maintenance.
 template <class Response>
-std::optional<Response> BattleServerResponse::Accept(std::string_view payload) {
-  auto resp = Parse<Response>(payload);
+std::optional<Response> BattleServerResponse::Accept(std::string_view payload,
+                                                     const std::function<void(const Response&)>& onDropped) {
+  auto resp = Parse<Response>(payload, onDropped);
   if constexpr (requires { resp->rawData.Common; }) {
     if (resp && (!Succeeded(resp->rawData.Common) || MaintenanceCheck(resp->rawData.Common))) return std::nullopt;
+  }
+  return resp;
+}
+
+// Settles the request that the record answers, raises the event for a success, and returns what it accepted. An answer
+// too malformed to use fails its request as a refusal would, so that whoever asked can act again.
+template <class Request, class Response>
+std::optional<Response> BattleServerResponse::Settle(std::string_view payload, RequestQueue<Request>& queue,
+                                                     const Event<const Response&>& event) {
+  const auto resp = Accept<Response>(payload, [&queue](const Response& dropped) { queue.SetDropped(dropped); });
+  if (!resp) return std::nullopt;
+  if (!IsSuccess(resp)) {
+    queue.SetFail(*resp);
+  } else {
+    queue.SetSuccessful(*resp);
+    event(*resp);
   }
   return resp;
 }
@@ -79,31 +90,27 @@ void BattleServerResponse::OnReadRecord(uint16_t payloadType, std::string_view p
       }
       return;
     case eUCAST_DISCONNECT_NOTIFICATION: return HandleDisconnectNotification(payload);
-    case eBCAST_MONSTER_PLACEMENT:
-      Settle(Accept<PlacementResponse>(payload), m_req.placementQueue, onPlacement);
-      return;
-    case eBCAST_MONSTER_MOVE: Settle(Accept<MoveResponse>(payload), m_req.moveQueue, onMove); return;
-    case eBCAST_MONSTER_COMBINED_BTL:
-      Settle(Accept<CombinedBattleResponse>(payload), m_req.combinedGroupBtlQueue, onCombinedBattle);
-      return;
+    case eBCAST_MONSTER_PLACEMENT: Settle(payload, m_req.placementQueue, onPlacement); return;
+    case eBCAST_MONSTER_MOVE: Settle(payload, m_req.moveQueue, onMove); return;
+    case eBCAST_MONSTER_COMBINED_BTL: Settle(payload, m_req.combinedGroupBtlQueue, onCombinedBattle); return;
     case eBCAST_MONSTER_NORMAL_BTL: {
-      const auto resp = Accept<NormalBattleResponse>(payload);
-      if (!resp || Settle(resp, m_req.normalBtlQueue, onNormalBattle)) return;
+      const auto resp = Settle(payload, m_req.normalBtlQueue, onNormalBattle);
+      if (!resp || IsSuccess(resp)) return;
       const eNormalBtlStatus status = resp->rawData.Status;
       if (status != eNormalBtlStatus::eBTL_NO_EXIST_ATTACKER && status != eNormalBtlStatus::eBTL_NO_EXIST_DEFENDER) {
         Logger::Warning(kServerRespTag, fmt::format("エラー{}を対応していない", static_cast<int>(status)));
       }
       return;
     }
-    // NOLINTBEGIN(bugprone-unchecked-optional-access): Settle is true only with a response
+    // NOLINTBEGIN(bugprone-unchecked-optional-access): a success has a response
     case eBCAST_MONSTER_COMEHOME:
-      if (const auto resp = Accept<ComeHomeResponse>(payload); Settle(resp, m_req.comeHomeQueue, onComeHome)) {
+      if (const auto resp = Settle(payload, m_req.comeHomeQueue, onComeHome); IsSuccess(resp)) {
         MonsterModel::GetModel()->ComeHomeMonster(resp->rawData.Monster);
         UserModel::GetModel()->UpdateSelfInfo(resp->rawData.User);
       }
       return;
     case eBCAST_ITEM_USE:
-      if (const auto resp = Accept<UseItemResponse>(payload); Settle(resp, m_req.useItemQueue, onUseItem)) {
+      if (const auto resp = Settle(payload, m_req.useItemQueue, onUseItem); IsSuccess(resp)) {
         ItemModel::GetModel()->UseItem(*resp);
       }
       // NOLINTEND(bugprone-unchecked-optional-access)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "battle/client/field_request.h"
 #include "engine/core/event.h"
@@ -40,7 +41,10 @@ class BattleServerResponse {
 
  private:
   template <class Response>
-  std::optional<Response> Accept(std::string_view payload);
+  std::optional<Response> Accept(std::string_view payload, const std::function<void(const Response&)>& onDropped = {});
+  template <class Request, class Response>
+  std::optional<Response> Settle(std::string_view payload, RequestQueue<Request>& queue,
+                                 const Event<const Response&>& event);
   bool Succeeded(const CommonResponse& common);
   void HandleRoomIn(ePayLoadType type, std::string_view payload);
   void HandleDisconnectNotification(std::string_view payload);

@@ -34,14 +34,19 @@ class RequestQueue {
 
   // Fails the oldest request, if the refusal is for a user who has one pending.
   void SetFail(const Response& resp) {
-    if (!IsPending(UserOf(resp.rawData))) return;
-    const auto head = m_requests.front();
-    m_requests.pop_front();
+    const auto head = TakeHeadOf(resp);
+    if (!head) return;
     if constexpr (requires { head->onFail(&resp); }) {
       head->onFail(&resp);
     } else {
       head->onFail(head.get(), resp.rawData.Status);
     }
+  }
+
+  // The same for an answer that cannot be used, of which no more than its user is trusted: the request fails as at a
+  // lost connection, with nothing to go on.
+  void SetDropped(const Response& resp) {
+    if (const auto head = TakeHeadOf(resp)) SendConnectionFail(head->onFail);
   }
 
   void ConnectionFail() {
@@ -57,6 +62,13 @@ class RequestQueue {
     } else {
       return message.User.Userid;
     }
+  }
+
+  std::shared_ptr<const Request> TakeHeadOf(const Response& resp) {
+    if (!IsPending(UserOf(resp.rawData))) return nullptr;
+    const auto head = m_requests.front();
+    m_requests.pop_front();
+    return head;
   }
 
   static void SendConnectionFail(const Action& onFail) { onFail(); }

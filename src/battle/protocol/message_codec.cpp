@@ -82,31 +82,42 @@ std::string EncodeAs(const Message& message) {
 }
 
 template <class Wire, class Message>
-std::optional<Message> DecodeAs(std::string_view payload) {
+std::optional<MessageAsRead<Message>> ReadAs(std::string_view payload) {
   const google::protobuf::LogSilencer callerReportsFailures;
   Wire wire;
   if (!wire.ParseFromArray(payload.data(), static_cast<int>(payload.size()))) return std::nullopt;
   Reader reader;
   if constexpr (requires { wire.has_user(); }) reader.Check(wire.has_user());
-  Message message;
-  reader.Nested(message, wire);
-  if constexpr (std::same_as<Message, RoomInResponse>) reader.Check(CoversEveryCell(message));
-  if (!reader.sound && CarriesContent(message)) return std::nullopt;
-  return message;
+  MessageAsRead<Message> read;
+  reader.Nested(read.message, wire);
+  if constexpr (std::same_as<Message, RoomInResponse>) reader.Check(CoversEveryCell(read.message));
+  read.isSound = reader.sound || !CarriesContent(read.message);
+  return read;
+}
+
+template <class Wire, class Message>
+std::optional<Message> DecodeAs(std::string_view payload) {
+  auto read = ReadAs<Wire, Message>(payload);
+  if (!read || !read->isSound) return std::nullopt;
+  return std::move(read->message);
 }
 
 }  // namespace
 
 std::string_view NameOf(eErrorCode code) { return proto::eErrorCode_Name(static_cast<int>(code)); }
 
-#define CODEC(Message)                                             \
-  template <>                                                      \
-  std::string EncodeMessage(const Message& message) {              \
-    return EncodeAs<proto::Message>(message);                      \
-  }                                                                \
-  template <>                                                      \
-  std::optional<Message> DecodeMessage(std::string_view payload) { \
-    return DecodeAs<proto::Message, Message>(payload);             \
+#define CODEC(Message)                                                          \
+  template <>                                                                   \
+  std::string EncodeMessage(const Message& message) {                           \
+    return EncodeAs<proto::Message>(message);                                   \
+  }                                                                             \
+  template <>                                                                   \
+  std::optional<Message> DecodeMessage(std::string_view payload) {              \
+    return DecodeAs<proto::Message, Message>(payload);                          \
+  }                                                                             \
+  template <>                                                                   \
+  std::optional<MessageAsRead<Message>> ReadMessage(std::string_view payload) { \
+    return ReadAs<proto::Message, Message>(payload);                            \
   }
 
 FK_PAYLOAD_MESSAGES(CODEC)

@@ -19,4 +19,16 @@ std::optional<Message> DecodeMessage(std::string_view payload);
 
 std::string_view NameOf(eErrorCode code);
 
+// What a payload says as far as it could be read, with whatever was missing or out of range left at zero.
+template <class Message>
+struct MessageAsRead {
+  Message message;
+  // As safe to use as what DecodeMessage gives.
+  bool isSound = false;
+};
+
+// Nothing only when the bytes do not parse at all.
+template <class Message>
+std::optional<MessageAsRead<Message>> ReadMessage(std::string_view payload);
+
 }  // namespace fk

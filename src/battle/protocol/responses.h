@@ -9,11 +9,12 @@ template <class Message>
 struct ProtocolResponse {
   Message rawData;
 
-  // False, and the message stays as it was, when the payload is malformed.
+  // False when the payload is malformed. What could be read of it is kept even then, for telling whom it answered,
+  // and for nothing else.
   [[nodiscard]] bool Deserialize(std::string_view payload) {
-    auto message = DecodeMessage<Message>(payload);
-    if (message) rawData = std::move(*message);
-    return message.has_value();
+    auto read = ReadMessage<Message>(payload);
+    if (read) rawData = std::move(read->message);
+    return read && read->isSound;
   }
 };
 

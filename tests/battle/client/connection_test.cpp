@@ -15,15 +15,15 @@ using testing::SizeIs;
 constexpr char kConnectionError[] = "ホーム画面に戻ります";
 
 // Takes the battle server's place: answers a join, and any other request that it was given records for, with those
-// records, and nothing else at all.
+// records, and nothing else at all. Later requests of a kind take the records given after, if there are any.
 class ScriptedServer final : public server::RecordListener::Handler {
  public:
   using Records = std::vector<std::pair<int, std::string>>;
 
   ScriptedServer(server::World& world, const server::Certificates& identity, Records join,
-                 std::map<ePayLoadType, Records> answers = {})
+                 std::map<ePayLoadType, std::deque<Records>> answers = {})
       : m_answers(std::move(answers)), m_listener(0, identity.certificate, identity.privateKey) {
-    m_answers[ePayLoadType::eREQ_ROOM_IN] = std::move(join);
+    m_answers[ePayLoadType::eREQ_ROOM_IN] = {std::move(join)};
     m_listener.Start(*this);
     world.battlePort = m_listener.Port();
   }
@@ -35,12 +35,14 @@ class ScriptedServer final : public server::RecordListener::Handler {
   void OnRecord(server::PeerId peer, uint16_t type, std::string_view) override {
     const auto answer = m_answers.find(ePayLoadType{type});
     if (answer == m_answers.end()) return;
-    for (const auto& [payloadType, payload] : answer->second) m_listener.Send(peer, payloadType, payload);
+    std::deque<Records>& turns = answer->second;
+    for (const auto& [payloadType, payload] : turns.front()) m_listener.Send(peer, payloadType, payload);
+    if (turns.size() > 1) turns.pop_front();
   }
   void OnClosed(server::PeerId) override { ++m_closed; }
   void OnTick() override {}
 
-  std::map<ePayLoadType, Records> m_answers;
+  std::map<ePayLoadType, std::deque<Records>> m_answers;
   std::atomic<int> m_closed = 0;
   server::RecordListener m_listener;
 };
@@ -53,7 +55,8 @@ class ConnectionTest : public BattleTest {
   static RoomInResponse EmptyRoom() {
     return {{.Now = 1000, .Succeed = true}, std::vector<uint32_t>(kBlockCells), std::vector<uint32_t>(kBlockCells)};
   }
-  ScriptedServer Script(ScriptedServer::Records join, std::map<ePayLoadType, ScriptedServer::Records> answers = {}) {
+  ScriptedServer Script(ScriptedServer::Records join,
+                        std::map<ePayLoadType, std::deque<ScriptedServer::Records>> answers = {}) {
     return {m_server.GetWorld(), m_server.GetWorld().certificates, std::move(join), std::move(answers)};
   }
   void AwaitDialog() {
@@ -174,6 +177,36 @@ TEST_F(ConnectionTest, MalformedRecordsAreDroppedAndTheRestStillArrive) {
   EXPECT_THAT(Dialog(), IsEmpty());
 }
 
+TEST_F(ConnectionTest, AMalformedAnswerFailsTheMoveThatItAnswersAndTheMonsterCanMoveAgain) {
+  m_play.AllowError("malformed record");
+  const auto self = static_cast<uint32_t>(UserModel::GetModel()->Self()->Id);
+  constexpr uint32_t kSomebody = 77, kMonster = 5;
+  const auto move = [](uint32_t userId, CellId to) {
+    return Wire(MonsterMoveResponse{{.Succeed = true}, {userId}, kMonster, to});
+  };
+  // Somebody else's broadcast and one that names nobody come first, and settle nothing of the player's.
+  ScriptedServer server =
+      Script({Wire(EmptyRoom())},
+             {{ePayLoadType::eREQ_MONSTER_MOVE,
+               {{move(kSomebody, kBlockCells), {10, "\xff"}, move(self, kBlockCells)}, {move(self, 1)}}}});
+  Join();
+  const auto moves = Record(BattleServerMgr::field()->resp.onMove);
+  const MonsterInfo own{.Userid = self, .Monsterid = kMonster};
+
+  BattleServerMgr::RequestMove(Actor(own), {0, 0, 1, 1}, true, NoteFailure());
+  Settle();
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(own));
+  EXPECT_THAT(m_failures, ElementsAre(-static_cast<int>(eMonsterMoveStatus::eMOVE_FAILURE)));
+  EXPECT_THAT(*moves, IsEmpty());
+
+  BattleServerMgr::RequestMove(Actor(own), {0, 0, 1, 1}, true, NoteFailure());
+  Settle();
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(own));
+  EXPECT_THAT(*moves, SizeIs(1));
+  EXPECT_THAT(m_failures, SizeIs(1));
+  EXPECT_THAT(Dialog(), IsEmpty());
+}
+
 TEST_F(ConnectionTest, ItsOwnMalformedJoinEndsTheVisit) {
   m_play.AllowError("malformed record");
   RoomInResponse room = EmptyRoom();
@@ -233,8 +266,8 @@ TEST_F(ConnectionTest, AnErrandWaitsForItsOwnAnswerWhateverElseItHearsAndThenLea
   ScriptedServer elsewhere =
       Script({Wire(EmptyRoom()), comeHome(kSomebody, kTheirs, eCOMEHOME_SUCCESS)},
              {{ePayLoadType::eREQ_MONSTER_COMEHOME,
-               {comeHome(kSomebody, kTheirs, eCOMEHOME_FAILURE), comeHome(self, kTheirs, eCOMEHOME_SUCCESS),
-                comeHome(self, monsterId, eCOMEHOME_SUCCESS)}}});
+               {{comeHome(kSomebody, kTheirs, eCOMEHOME_FAILURE), comeHome(self, kTheirs, eCOMEHOME_SUCCESS),
+                 comeHome(self, monsterId, eCOMEHOME_SUCCESS)}}}});
 
   int failures = 0;
   BattleServerMgr::RequestComeHome(MonsterInfo{.Monsterid = monsterId},

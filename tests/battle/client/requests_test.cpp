@@ -174,5 +174,22 @@ TEST(RequestQueue, OnlyItsHeadIsEverSettled) {
   EXPECT_FALSE(queue.IsPending());
 }
 
+TEST(RequestQueue, AnAnswerThatCannotBeUsedFailsItsUsersOldestRequestWithNothingToGoOn) {
+  MoveRequestQueue queue;
+  std::vector<int> failed;
+  for (uint32_t monsterId : {1, 2}) {
+    queue.Enqueue({"", {7, monsterId}, {0, 0, 1, 1}, "", Unowned([&](const MoveRequest* request, auto status) {
+                     failed.push_back(static_cast<int>(status) * (request ? 1 : -1));
+                   })});
+  }
+  const auto answer = [](uint32_t userId) { return MoveResponse{{{.User = {userId}, .Monsterid = 2}}}; };
+  queue.SetDropped(answer(8));
+  EXPECT_THAT(failed, IsEmpty());
+  queue.SetDropped(answer(7));
+  EXPECT_THAT(failed, ElementsAre(-static_cast<int>(eMonsterMoveStatus::eMOVE_FAILURE)));
+  EXPECT_FALSE(queue.IsPendingForMonster(1));
+  EXPECT_TRUE(queue.IsPendingForMonster(2));
+}
+
 }  // namespace
 }  // namespace fk

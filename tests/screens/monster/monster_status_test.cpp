@@ -1,9 +1,12 @@
 #include "model/account/user_model.h"
 #include "model/monster/game_timer.h"
 #include "model/monster/monster_model.h"
+#include "screens/monster/status/ui_edit_monster_nickname.h"
 #include "screens/monster/status/ui_monster_status.h"
 #include "server/state/world.h"
 #include "tests/support/game_test.h"
+#include "tools/drive/finger.h"
+#include "tools/drive/screen.h"
 
 namespace fk {
 namespace {
@@ -84,6 +87,25 @@ TEST_F(MonsterStatusTest, ARefusedNicknameIsExplainedAndCanBeCorrected) {
           tap EditMonsterNickname/Ok
           wait closed EditMonsterNickname
           expect text MonsterStatus/Title Bart)");
+}
+
+TEST_F(MonsterStatusTest, ALateNameIsSentOnceThoughOkIsTappedAgainAsItsDialogCloses) {
+  UIMonsterStatus::Show(MonsterModel::GetModel()->MonsterDic().Values().front());
+  Play(R"(tap MonsterStatus/Rename
+          tap EditMonsterNickname/Input
+          type Bart
+          server delay /monster/setnickname 1.5
+          tap EditMonsterNickname/Ok)");
+  const Node* ok = drive::FindActive("EditMonsterNickname/Ok").at(0);
+  const auto* dialog = ok->GetInParents<UIEditMonsterNickname>();
+  const Vec2 place = drive::ScreenRect(*ok).Center();
+  // Answered, and no longer covered by the connecting window, but still on its way out.
+  RunUntil([&] { return dialog->IsClosing() && Global<Input>().Raycast(place) == ok; });
+  drive::Tap(m_play, place);
+  Play(R"(wait closed EditMonsterNickname
+          expect text MonsterStatus/Title Bart
+          wait 2
+          expect requests /monster/setnickname 1)");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ void UIEditMonsterNickname::Open(int monsterId, const std::string& nickname) {
   Open();
 }
 
+// A tap while the dialog closes, after its answer came, would send the name again.
 void UIEditMonsterNickname::OnClickOk() {
+  if (IsClosing()) return;
   MonsterNicknameModel::GetModel()->RequestSetNickname(
       m_monsterId, m_nicknameInput->Value(), Bind(this, [this](const auto&) { Close(); }),
       Bind(this, [this](const ResponseDataBase* reply) { return m_refusals.Explain(reply); }));
