@@ -1,6 +1,5 @@
 #include "main/wiring.h"
 
-#include "app/audio/audio_manager.h"
 #include "app/state/game_state_hooks.h"
 #include "app/state/game_state_mgr.h"
 #include "battle/client/battle_server_mgr.h"
@@ -20,13 +19,6 @@
 
 namespace fk {
 namespace {
-
-void WireWidgetSounds(WidgetSounds& sounds) {
-  sounds.exists = [](const std::string& name) { return EnumFromName<Define::Sound>(name).has_value(); };
-  sounds.play = [](const std::string& name) {
-    AudioManager::Play(EnumFromName<Define::Sound>(name).value_or(Define::Sound::None));
-  };
-}
 
 void WireFrameToWindows(GameStateHooks& hooks) {
   hooks.initUiRoot = [] { UIRootManager::instance()->Init(); };
@@ -93,7 +85,6 @@ void WireWebClientToWindows(ApiHooks& hooks) {
 }  // namespace
 
 void WireLayers() {
-  WireWidgetSounds(Global<WidgetSounds>());
   WireFrameToWindows(Global<GameStateHooks>());
   WireFrameToModels(Global<GameStateHooks>());
   WireFrameToBattleServer(Global<GameStateHooks>());

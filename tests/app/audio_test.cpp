@@ -1,4 +1,5 @@
 #include "app/audio/audio_manager.h"
+#include "app/audio/ui_play_button_sfx.h"
 #include "app/core/logger.h"
 #include "tests/app/app_test.h"
 
@@ -75,6 +76,29 @@ TEST_F(AudioWithoutManifestTest, ASoundIsSkippedUntilTheManifestHasCome) {
   AudioManager::Play(Sound::OpenWindow);
   FinishLoading();
   EXPECT_THAT(Heard(), ElementsAre(Pair("se201", 1)));
+}
+
+// The press sound is loaded as soon as the bundles are known, and plays as the finger comes down: once a press, never
+// on the release, and not at all from a greyed button.
+TEST_F(AudioWithoutManifestTest, AButtonSoundsAsItIsPressed) {
+  const std::string effects = std::string(kBundlePath) + "se_common";
+  Node* node = Make(R"(<Widget size="200"><Button/><UIPlayButtonSfx/></Widget>)");
+  RunFrames(3);
+  EXPECT_EQ(m_server.RequestCount(effects), 0);
+  FetchManifest();
+  EXPECT_EQ(m_server.RequestCount(effects), 1) << "loaded before any press";
+
+  Pointer(InputEvent::Type::PointerDown, {0, 0});
+  EXPECT_THAT(Heard(), ElementsAre(Pair("se200", 1)));
+  static_cast<PointerHandler*>(node->Get<UIPlayButtonSfx>())->OnPress(true);
+  Pointer(InputEvent::Type::PointerUp, {0, 0});
+  EXPECT_THAT(Heard(), ElementsAre(Pair("se200", 1)));
+  RunSeconds(2);
+
+  node->Get<Button>()->SetInteractable(false);
+  Tap({0, 0});
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_EQ(m_server.RequestCount(effects), 1);
 }
 
 }  // namespace

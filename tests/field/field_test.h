@@ -14,6 +14,8 @@ namespace fk {
 class FieldTest : public GameTest {
  protected:
   static constexpr uint32_t kStranger = 777;
+  // In whose name the server keeps the wild monsters.
+  static constexpr uint32_t kWildUser = 2'000'000'000;
 
   // Does what the home screen does, and leaves the field loading.
   void BeginEntering() {
@@ -41,9 +43,11 @@ class FieldTest : public GameTest {
     Cells().OnJoinRoom({});
   }
 
-  // A monster that the server does not know: the player's own if it is red.
+  // A monster that the server does not know: the player's own if it is red, a wild one if it is black.
   FieldMonsterView* Put(Vec2 cell, eInfluenceType influence, uint32_t ap = 20, uint32_t skillId = 1) {
-    const uint32_t userId = influence == eInfluenceType::eRED ? SelfId() : kStranger;
+    const uint32_t userId = influence == eInfluenceType::eRED     ? SelfId()
+                            : influence == eInfluenceType::eBLACK ? kWildUser
+                                                                  : kStranger;
     FieldMonsterView* view = Monsters().Spawn({.Userid = userId,
                                                .Monsterid = ++m_lastMonsterId,
                                                .Mstmonstersid = 1100011,

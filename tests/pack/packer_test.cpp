@@ -46,6 +46,24 @@ TEST_F(PackerTest, RewritesOnlyWhatChangedAndRemovesWhatIsGone) {
   EXPECT_FALSE(fs::exists(m_root / "data/server/gone.html"));
 }
 
+TEST_F(PackerTest, PacksWhatTheBuildWritesWithTheBuiltInContent) {
+  Write("builtin/palette.xml", "<palette/>");
+  Write("bundles/kept/note.txt", "");
+  const fs::path manifest = m_root / "generated/BuildManifest.json";
+  WriteAtomically(manifest, "{}");
+  const auto pack = [&] {
+    return Pack({m_root / "content", m_root / "data", m_root / "cache", manifest.parent_path()});
+  };
+  pack();
+  EXPECT_THAT(ReadFile(m_root / "data/builtin.zip"), HasSubstr("BuildManifest.json"));
+  EXPECT_THAT(pack().written, IsEmpty());
+
+  WriteAtomically(manifest, R"({"scmCommitId": "2"})");
+  EXPECT_THAT(pack().written, ElementsAre("builtin.zip"));
+  WriteAtomically(manifest.parent_path() / "palette.xml", "<palette/>");
+  EXPECT_THAT(pack().errors, ElementsAre(HasSubstr("also gives palette.xml")));
+}
+
 TEST_F(PackerTest, SameSourcesGiveSameBytesEvenFromADamagedCache) {
   Write("bundles/all/icons.atlas/dot.svg", Svg());
   Write("bundles/all/hiss.score", "instrument air wave=noise\npart air\n  c6");

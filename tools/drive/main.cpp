@@ -1,10 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "engine/platform/files.h"
 #include "tools/drive/peer.h"
 #include "tools/drive/scenario.h"
-#include "tools/drive/screen.h"
 
 namespace fk::drive {
 namespace {
@@ -19,11 +17,7 @@ int Play(const std::filesystem::path& file, const PlaygroundOptions& options) {
   } catch (const Failure& failure) {
     std::cerr << failure.what() << '\n';
   }
-  if (playground.IsClientRunning()) {
-    WriteWholeFile(options.outDir / "failure.txt", DumpScreen());
-    playground.Client().SaveScreenshot(options.outDir / "failure.png");
-    std::cerr << "See failure.png and failure.txt in " << options.outDir << '\n';
-  }
+  if (const std::string record = playground.RecordFailure("failure"); !record.empty()) std::cerr << record << '\n';
   return 1;
 }
 

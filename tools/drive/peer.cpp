@@ -105,10 +105,11 @@ void Peer::Answer(const std::string& request) {
   try {
     Send("done " + CarryOut(verb, rest));
   } catch (const std::exception& error) {
-    if (m_play.IsGuest() && m_play.IsClientRunning()) {
-      m_play.Client().SaveScreenshot(m_play.Options().outDir / "failure_other.png");
+    std::string failure = fmt::format("{}: {}", m_guest ? "the first player" : "the other player", error.what());
+    if (const std::string record = m_play.IsGuest() ? m_play.RecordFailure("failure_other") : ""; !record.empty()) {
+      failure += fmt::format(" ({})", record);
     }
-    Send(fmt::format("failed {}: {}", m_guest ? "the first player" : "the other player", error.what()));
+    Send("failed " + failure);
   }
   m_isFollowing = false;
 }

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/api.h"
+#include "engine/platform/files.h"
 #include "engine/render/device.h"
 #include "model/storage/local_data_model.h"
 #include "server/delays.h"
@@ -84,6 +85,20 @@ void Playground::StopClient() {
 void Playground::SaveScreenshot(const std::filesystem::path& file) {
   ReadScreenshot();
   m_drawn.emplace(Client().StartCapture(), file);
+}
+
+std::string Playground::RecordFailure(const std::string& name) {
+  if (!IsClientRunning()) return {};
+  const std::filesystem::path& folder = m_options.outDir;
+  try {
+    std::filesystem::create_directories(folder);
+    if (!WriteWholeFile(folder / (name + ".txt"), DumpScreen())) throw Failure("cannot write " + name + ".txt");
+    // At once, for the process may end before a drawing in the background would be done.
+    Client().SaveScreenshot(folder / (name + ".png"));
+    return fmt::format("see {0}.png and {0}.txt in {1}", name, folder.string());
+  } catch (const std::exception& error) {
+    return fmt::format("nothing of it in {}: {}", folder.string(), error.what());
+  }
 }
 
 void Playground::ReadScreenshot() {

@@ -64,6 +64,9 @@ class Playground {
   void StopClient();
   // Writes what the client shows to a PNG file, which is complete once the client has stopped.
   void SaveScreenshot(const std::filesystem::path& file);
+  // Leaves NAME.png and NAME.txt, what the client shows and its active nodes, in the out folder, which it makes if need
+  // be. Tells where they are, or what could not be written; nothing when no client runs. Never throws.
+  std::string RecordFailure(const std::string& name);
 
   // Each throws Failure after an error that was not allowed, an escaped exception, or a missing text on the screen.
   void RunFrame();

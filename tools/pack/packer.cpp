@@ -28,8 +28,8 @@ struct Job {
 };
 
 struct Archive {
-  fs::path sources;
-  std::string name;  // From the output folder.
+  std::vector<fs::path> roots;  // The folders that it holds; each names its files from itself.
+  std::string name;             // From the output folder.
   std::vector<Job> jobs;
   std::string fingerprint;
   std::string hash;
@@ -55,14 +55,14 @@ std::string Fingerprint(const Job& job) {
   return text;
 }
 
-void CollectJobs(Archive& archive, const fs::path& folder, const fs::path& content) {
+void CollectJobs(Archive& archive, const fs::path& root, const fs::path& folder, const fs::path& content) {
   for (const fs::path& path : ListFolder(folder)) {
     const Step* step = FindStep(path);
     if (!step && fs::is_directory(path)) {
-      CollectJobs(archive, path, content);
+      CollectJobs(archive, root, path, content);
       continue;
     }
-    const std::string asset = path.lexically_relative(archive.sources).replace_extension().generic_string();
+    const std::string asset = path.lexically_relative(root).replace_extension().generic_string();
     archive.jobs.push_back({.source = {path, asset, content}, .step = step});
   }
 }
@@ -105,11 +105,13 @@ class Packer {
 
  private:
   void FindArchives() {
-    m_archives.push_back({.sources = m_folders.content / "builtin", .name = "builtin.zip"});
+    Archive& builtIn =
+        m_archives.emplace_back(Archive{.roots = {m_folders.content / "builtin"}, .name = "builtin.zip"});
+    if (!m_folders.generated.empty()) builtIn.roots.push_back(m_folders.generated);
     for (const fs::path& folder : ListFolder(m_folders.content / "bundles")) {
       if (!fs::is_directory(folder)) throw FileError(folder, "a bundle is a folder");
       if (folder.filename() == kManifestBundle) throw FileError(folder, "this is the name of the manifest");
-      m_archives.push_back({.sources = folder, .name = "bundles/" + folder.filename().string()});
+      m_archives.push_back({.roots = {folder}, .name = "bundles/" + folder.filename().string()});
     }
     for (const PlacedSource& placed : FindRigSources(m_folders.content)) {
       ArchiveOf(placed.bundle).jobs.push_back({.source = placed.source, .step = placed.step});
@@ -124,11 +126,11 @@ class Packer {
     const std::string name = "bundles/" + bundle;
     const auto found = std::ranges::find(m_archives, name, &Archive::name);
     if (found != m_archives.end()) return *found;
-    return m_archives.emplace_back(Archive{.sources = m_folders.content / name, .name = name});
+    return m_archives.emplace_back(Archive{.roots = {m_folders.content / name}, .name = name});
   }
 
   void Inspect(Archive& archive) const {
-    CollectJobs(archive, archive.sources, m_folders.content);
+    for (const fs::path& root : archive.roots) CollectJobs(archive, root, root, m_folders.content);
     std::string fingerprints;
     for (Job& job : archive.jobs) {
       job.fingerprint = Fingerprint(job);

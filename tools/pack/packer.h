@@ -9,6 +9,8 @@ struct Folders {
   fs::path content;
   fs::path output;
   fs::path cache;
+  // Files that the build writes, such as its manifest, packed into the built-in archive beside content/builtin.
+  fs::path generated = {};
 };
 
 struct Report {

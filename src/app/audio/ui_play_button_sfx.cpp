@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/bundles/asset_bundle_manager.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/button.h"
 
 namespace fk {
 
@@ -14,7 +15,10 @@ Routine UIPlayButtonSfx::Preload() {
 }
 
 void UIPlayButtonSfx::OnPress(bool isPressed) {
-  if (std::exchange(m_isOver, isPressed) != isPressed && isPressed) AudioManager::Play(pressAudioId);
+  if (std::exchange(m_isOver, isPressed) == isPressed || !isPressed) return;
+  // A greyed button swallows its taps, and makes no sound either.
+  if (const Button* button = GetNode()->Get<Button>(); button && !button->IsInteractable()) return;
+  AudioManager::Play(pressAudioId);
 }
 
 void UIPlayButtonSfx::OnDestroy() { AudioManager::Unload(pressAudioId); }

@@ -5,7 +5,7 @@
 
 namespace fk {
 
-// Plays a sound when its button is pressed.
+// Plays a sound as its button is pressed, and loads it beforehand once the bundles are known. A release plays nothing.
 class UIPlayButtonSfx : public Component, public PointerHandler {
   FK_TYPE(UIPlayButtonSfx);
 

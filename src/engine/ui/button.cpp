@@ -19,7 +19,6 @@ FK_COMPONENT(Button, Component) {
   FK_PROPERTY("release", onRelease);
   FK_PROPERTY("interactable", SetInteractable);
   FK_PROPERTY("pressedScale", m_pressedScale);
-  FK_PROPERTY("sound", m_sound);
 }
 
 FK_COMPONENT(Toggle, Component) {
@@ -37,11 +36,6 @@ void Button::OnDisable() {
   GetNode()->SetDrawScale(1);
 }
 
-void Button::Validate() const {
-  const auto& exists = Global<WidgetSounds>().exists;
-  if (exists && !m_sound.empty() && !exists(m_sound)) throw ContentError("there is no sound " + m_sound);
-}
-
 void Button::SetInteractable(bool interactable) {
   if (std::exchange(m_interactable, interactable) == interactable) return;
   for (PictureWidget* picture : GetNode()->GetAllInChildren<PictureWidget>()) picture->SetGrey(!interactable);
@@ -53,9 +47,7 @@ void Button::OnPress(bool isPressed) {
 }
 
 void Button::OnClick() {
-  if (!m_interactable) return;
-  if (!m_sound.empty()) Global<WidgetSounds>().play(m_sound);
-  onTap();
+  if (m_interactable) onTap();
 }
 
 void Button::ScaleTo(float scale) {

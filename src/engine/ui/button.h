@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/event.h"
 #include "engine/input/collider.h"
 #include "engine/tween/tween.h"
 
 namespace fk {
-
-// How the game gives the widgets their sounds, which they know only by name. Reached as Global<WidgetSounds>().
-struct WidgetSounds {
-  Callback<void(const std::string&)> play;
-  Callback<bool(const std::string&)> exists;
-};
 
 // Makes its node tappable, and squashes it while it is pressed. It adds a collider where the node has none.
 class Button : public Component, public PointerHandler {
@@ -30,7 +22,6 @@ class Button : public Component, public PointerHandler {
  private:
   void OnCreate() override;
   void OnDisable() override;
-  void Validate() const override;
   void OnPress(bool isPressed) override;
   void OnDragOut() override { ScaleTo(1); }
   void OnClick() override;
@@ -38,7 +29,6 @@ class Button : public Component, public PointerHandler {
 
   bool m_interactable = true;
   float m_pressedScale = 0.93f;
-  std::string m_sound;
   Tween m_squash;
 };
 

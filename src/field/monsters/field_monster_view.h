@@ -144,6 +144,8 @@ class FieldMonsterView : public Component, public PointerHandler {
  private:
   void Update() override;
   void LateUpdate() override;
+  // What was meant for its monster ends with the view, though its memory lasts until the end of the frame.
+  void OnDestroy() override { m_rental.End(); }
   void UpdateActionLock();
   void InitSkillViews();
   void OnModelLoaded();

@@ -104,13 +104,18 @@ void FieldMonsterViewPanel::OnJoinRoom(const RoomInResponse& resp) {
 void FieldMonsterViewPanel::SetNpcOwner(uint32_t roomOwner) { isNpcOwner = UserModel::GetModel()->IsSelf(roomOwner); }
 
 void FieldMonsterViewPanel::OnOtherUserLeave(const LeaveRoomResponse& resp) {
-  if (isNpcOwner != UserModel::GetModel()->IsSelf(resp.rawData.Owneruserid)) ControlNpcs();
+  const bool wasNpcOwner = isNpcOwner;
   SetNpcOwner(resp.rawData.Owneruserid);
+  if (isNpcOwner != wasNpcOwner) ControlNpcs();
 }
 
+// A former owner keeps nothing that decides for them, nor a route that it was walking, so that its moves end with
+// the ones on their way.
 void FieldMonsterViewPanel::ControlNpcs() {
   for (FieldMonsterView* view : monsterViewList) {
-    if (view->info->Influence == eInfluenceType::eBLACK) view->InitInputController(true);
+    if (view && view->IsValid() && view->info->Influence == eInfluenceType::eBLACK) {
+      view->InitInputController(isNpcOwner);
+    }
   }
 }
 

@@ -76,6 +76,7 @@ class FieldMonsterViewPanel : public MonoSceneSingleton<FieldMonsterViewPanel> {
   void ReturnMonsterToPool(FieldMonsterView* view);
   void ResetRouteEffectsOnMonster(FieldMonsterView* view) const;
   void SetNpcOwner(uint32_t roomOwner);
+  // Gives each computer-controlled monster, whatever it is doing, the input that the ownership calls for.
   void ControlNpcs();
 
   TemplatePtr m_viewPrefab;

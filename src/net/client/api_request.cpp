@@ -1,6 +1,7 @@
 #include "net/client/api_request.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -59,7 +60,10 @@ std::string GetPostData(const ApiRequest& request, const CipherKey& key) {
       .RetryKey = request.retryKey,
       .Data = request.plainPostData,
   };
-  if (envelope.Data && request.isEncryption) envelope.Data = AES::Encrypt(*envelope.Data, key);
+  if (envelope.Data && request.isEncryption) {
+    envelope.Data = AES::Encrypt(*envelope.Data, key);
+    if (Logger::IsEnabled()) Logger::Warning(fmt::format("{:02X}", fmt::join(*envelope.Data, "-")));
+  }
   const Bytes body = Encode(envelope);
   ApiCaller::LogRecord(body);
   return {body.begin(), body.end()};

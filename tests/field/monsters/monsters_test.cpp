@@ -1,3 +1,4 @@
+#include "battle/client/battle_server_mgr.h"
 #include "field/board/route.h"
 #include "field/board/territory_mgr.h"
 #include "field/monsters/states/monster_versus_state.h"
@@ -373,6 +374,16 @@ TEST_F(MonstersTest, ALockRunsDownOnlyOnceTheRouteIsEmpty) {
   m_play.RunSeconds(0.2);
   EXPECT_EQ(gauge.Alpha(), 0);
   EXPECT_THAT(heard, ElementsAre(true, false));
+}
+
+// As when the game ends: the views go first, and then the connection, whose move was still on its way.
+TEST_F(MonstersTest, AMoveThatFailsOnceItsViewIsGoneChangesNothing) {
+  FieldMonsterView* own = Put({0, 0}, eRED);
+  Play("route hold 0,0 0,2");
+  own->OnDrawRouteFinish();
+  ASSERT_TRUE(BattleServerMgr::IsMovePending(*own->info));
+  own->GetNode()->Destroy();
+  BattleServerMgr::DisconnectField();
 }
 
 TEST_F(MonstersTest, ARefusedCombinedBattleFreesTheMonster) {

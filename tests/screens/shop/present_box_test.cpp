@@ -154,6 +154,28 @@ TEST_F(PresentBoxTest, ClosingRefreshesTheItemsThenTheMonstersAndASecondCloseDoe
   EXPECT_EQ(m_play.Server().RequestCount("/monster/list"), monsters + 1);
 }
 
+// The connecting window goes with the receipt's reply, while the rows still show what has just been received.
+TEST_F(PresentBoxTest, UntilTheListHasComeAgainAReceivedPresentCannotBeAskedForAgain) {
+  OpenBox();
+  Play(R"(server stall /present/list
+          tap PresentBoxWindow/PresentBoxItem#1/Receive
+          tap PresentReceiveConfirm/Ok
+          wait closed PresentReceiveConfirm
+          expect text PresentBoxWindow/PresentBoxItem#1/Title Welcome gift
+          tap PresentBoxWindow/PresentBoxItem#1/Receive
+          tap PresentBoxWindow/Unreceived/ReceiveAll
+          wait 1.5
+          expect requests /present/receive 1
+          expect count CommonWindow 0
+          expect count PresentReceiveConfirm 0
+          server clear
+          expect text PresentBoxWindow/PresentBoxItem#1/Title Pocket money
+          tap PresentBoxWindow/PresentBoxItem#1/Receive
+          wait window PresentReceiveConfirm
+          expect requests /present/receive 2)");
+  EXPECT_EQ(Waiting(), kFirstPresents - 2);
+}
+
 TEST_F(PresentBoxTest, TheRemainingTimeIsShownInTheLargestUnitThatFits) {
   const DateTime now(2026, 6, 1, 12);
   const struct {

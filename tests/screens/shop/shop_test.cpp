@@ -150,6 +150,16 @@ TEST_P(BoxFullTest, OffersTheCheapestExtensionOfItsBoxAndClosesWithItsResult) {
   EXPECT_EQ(UserModel::GetModel()->Self()->ItemBoxLimit, ServerSelf().itemBox);
 }
 
+// A slow reply comes after the click shield has gone, and the button stays live until the result window is there.
+TEST_P(BoxFullTest, ATapAsThePurchaseIsAnsweredBuysNothingMore) {
+  Open();
+  Play("tap " + Path("Extend"));
+  RunUntil([&] { return UserModel::GetModel()->Self()->TotalColorStone() == 300 - GetParam().price; });
+  Global<Input>().SendClick(drive::FindActive(Path("Extend")).at(0));
+  Play("wait window BoxExtensionResultWindow\nwait 0.5\nexpect requests /boxshop/buy 1");
+  EXPECT_EQ(ServerSelf().stones, 300 - GetParam().price);
+}
+
 TEST_P(BoxFullTest, ShortOfStonesItShowsTheShortfallAndSendsNothing) {
   SetStones(GetParam().price - 2);
   Open();

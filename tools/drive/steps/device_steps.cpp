@@ -273,6 +273,18 @@ const StepTable kServerSteps{
     {"server give", "TYPE ID COUNT [LEVEL]",
      "the player gets COUNT of an item (1) or of a monster (2) at LEVEL, if they fit; fewer coins and stones too",
      GiveToPlayer},
+    {"server hurt", "HP", "the player's monsters in the box are left with no more than HP hit points",
+     [](StepCall& call) {
+       const int hp = static_cast<int>(call.Number());
+       server::World& world = call.play.Server().GetWorld();
+       world.Transact([&] {
+         for (server::Monster& monster : world.monsters.OwnedBy(PlayerId(world, call.play))) {
+           if (!monster.InBox() || monster.hp <= hp) continue;
+           monster.hp = hp;
+           world.monsters.Save(monster);
+         }
+       });
+     }},
     {"expect presents", "N", "so many presents wait for the player on the server",
      [](StepCall& call) {
        server::World& world = call.play.Server().GetWorld();

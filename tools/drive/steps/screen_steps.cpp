@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/state/loading_screen.h"
 #include "engine/api.h"
@@ -41,8 +45,7 @@ void WaitForButton(StepCall& call) {
   call.play.RunUntil(isEnabled, path + " to be enabled", call.NumberOr(Playground::kPatienceSeconds));
 }
 
-void ExpectText(StepCall& call, bool isWhole) {
-  const std::string path = call.Word(), wanted = call.Rest();
+void ExpectText(StepCall& call, const std::string& path, const std::string& wanted, bool isWhole) {
   std::string seen;
   const auto matches = [&](const Node* node) {
     seen = TextOf(*node);
@@ -54,6 +57,37 @@ void ExpectText(StepCall& call, bool isWhole) {
   } catch (const Failure& failure) {
     throw Failure(fmt::format("{} (it reads {:?})", failure.what(), seen));
   }
+}
+
+void ExpectText(StepCall& call, bool isWhole) {
+  const std::string path = call.Word();
+  ExpectText(call, path, call.Rest(), isWhole);
+}
+
+// The commit that git finds the folder's checkout at, as the build does when it writes its manifest; empty outside one.
+std::string CheckedOutCommit(const std::filesystem::path& folder) {
+  int ends[2];
+  if (pipe(ends) != 0) throw Failure("no pipe to git");
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  std::vector<std::string> words = {"git", "-C", folder.string(), "rev-parse", "HEAD"};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t git = 0;
+  const bool started = posix_spawnp(&git, arguments[0], &files, nullptr, arguments.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&files);
+  close(ends[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(ends[0]);
+  int status = 0;
+  const bool succeeded = started && waitpid(git, &status, 0) == git && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return succeeded ? std::string(Trim(output)) : "";
 }
 
 std::filesystem::path OutFile(StepCall& call, const char* ending) {
@@ -80,6 +114,11 @@ const StepTable kSteps{
     {"expect text", "PATH TEXT", "the node's label reads so, or soon does",
      [](StepCall& call) { ExpectText(call, true); }},
     {"expect contains", "PATH TEXT", "the same for a part of it", [](StepCall& call) { ExpectText(call, false); }},
+    {"expect commit", "PATH TEXT", "it reads TEXT and the commit that git finds the scenario's checkout at",
+     [](StepCall& call) {
+       const std::string path = call.Word();
+       ExpectText(call, path, call.Rest() + CheckedOutCommit(call.folder), true);
+     }},
     {"expect count", "PATH N", "so many active nodes have that path",
      [](StepCall& call) {
        const std::string path = call.Word();

@@ -18,6 +18,8 @@ FK_COMPONENT(UIBoxExtensionWindow, UIBase) {
 }
 
 Routine UIBoxExtensionWindow::OpenAnimationPreprocessingAction() {
+  m_shopItemInfo.reset();
+  m_isBuying = false;
   const Flag listed;
   BoxShopModel::GetModel()->RequestBoxShopList(listed.Setter());
   co_await listed;
@@ -66,12 +68,16 @@ void UIBoxExtensionWindow::SetBoxNum() {
   m_boxNameText.ExecTextSetter();
 }
 
+// One extension an opening: the button stays live beneath until the result window has come, which may be after the
+// click shield has gone when the reply was slow.
 void UIBoxExtensionWindow::ExtendBox() {
-  if (!m_shopItemInfo || IsClosing()) return;
+  if (!m_shopItemInfo || m_isBuying || IsClosing()) return;
   if (!IsEnoughColorStone()) return UIManager::OpenUI(ResourceId::NotEnoughColorStoneWindow);
-  BuyBoxShopItem(*m_shopItemInfo, Bind(this, [this, info = *m_shopItemInfo] {
-    ShowBoxExtensionResult(info, Bind(this, [this] { Close(); }));
-  }));
+  m_isBuying = true;
+  BuyBoxShopItem(
+      *m_shopItemInfo,
+      Bind(this, [this, info = *m_shopItemInfo] { ShowBoxExtensionResult(info, Bind(this, [this] { Close(); })); }),
+      Bind(this, [this] { m_isBuying = false; }));
 }
 
 FK_COMPONENT(UIMonsterBoxExtensionWindow, UIBoxExtensionWindow) {}

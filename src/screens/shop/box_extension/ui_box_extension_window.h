@@ -34,6 +34,8 @@ class UIBoxExtensionWindow : public UIBase {
   Ref<UITabContents> m_switchOffer;
   Ref<Button> m_extensionButton;
   std::optional<BoxShopItemInfo> m_shopItemInfo;
+  // From the tap on the extension until the box cannot grow so far; a purchase closes the window.
+  bool m_isBuying = false;
 };
 
 // The monster box is full.

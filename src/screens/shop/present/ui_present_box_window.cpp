@@ -45,8 +45,11 @@ void UIPresentBoxWindow::Init() {
 }
 
 void UIPresentBoxWindow::RefreshPresentList() {
-  PresentModel::GetModel()->RequestPresentList(
-      Bind(this, [this](const ResponsePresentListData&) { ChangePage(m_currentPage, true); }));
+  m_isListing = true;
+  PresentModel::GetModel()->RequestPresentList(Bind(this, [this](const ResponsePresentListData&) {
+    m_isListing = false;
+    ChangePage(m_currentPage, true);
+  }));
 }
 
 void UIPresentBoxWindow::SwitchBoxType(int boxType) {
@@ -123,7 +126,11 @@ void UIPresentBoxWindow::OnClickMultipleReceive() {
   ReceivePresents(std::move(ids));
 }
 
+// The connecting window goes with the receipt's reply, before the list that follows it has come: until then a tap
+// would ask again for what has just been received.
 void UIPresentBoxWindow::ReceivePresents(std::vector<int> presentIds) {
+  if (m_isListing) return;
+  m_isListing = true;
   PresentModel::GetModel()->RequestPresentReceive(
       presentIds, Bind(this, [this](const ResponsePresentReceiveData&) {
         RefreshPresentList();

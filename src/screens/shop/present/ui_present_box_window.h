@@ -58,6 +58,8 @@ class UIPresentBoxWindow : public UIBase {
   TextLoader m_recieveFailedTitleText{1100, 12}, m_recieveFailedMsgText{1100, 13};
   BoxType m_boxType = BoxType::Unreceived;
   bool m_isRequireUpdateMonsterList = false, m_isRequireUpdateItemList = false;
+  // While a receipt or a list is on its way: the rows may show presents that have gone meanwhile.
+  bool m_isListing = false;
   RoutineHandle m_closing;
 };
 

@@ -1,0 +1,97 @@
+#include "battle/client/battle_server_mgr.h"
+#include "field/monsters/states/monster_versus_state.h"
+#include "field/monsters/states/monster_walking_state.h"
+#include "field/npc/npc_route_input.h"
+#include "tests/field/field_test.h"
+
+namespace fk {
+namespace {
+
+using enum eInfluenceType;
+
+// The room changes hands when another user leaves it, whatever its wild monsters are doing at that moment.
+class WildOwnerTest : public FieldTest {
+ protected:
+  static void HandOverTo(uint32_t owner) {
+    Monsters().OnOtherUserLeave({{{.Userid = kStranger, .Owneruserid = owner}}});
+  }
+  // Whether this client makes its moves, and runs a behaviour graph of its own for it, or neither.
+  static std::optional<bool> IsDrivenHere(const FieldMonsterView* view) {
+    const auto* input = dynamic_cast<const NpcRouteInput*>(view->routeInput);
+    const bool decides = input && input->owner() == view;
+    return decides == view->IsOwner() ? std::optional(decides) : std::nullopt;
+  }
+};
+
+TEST_F(WildOwnerTest, EveryWildMonsterChangesHandsWhateverItIsDoing) {
+  EnterEmpty();
+  const FieldMonsterView* foe = Put({6, 8}, eBLUE);
+  for (const uint32_t owner : {SelfId(), kStranger}) {
+    const bool isGained = owner == SelfId();
+    SCOPED_TRACE(isGained ? "gained" : "lost");
+    FieldMonsterView *idle = Put({0, 0}, eBLACK), *walking = Put({2, 0}, eBLACK), *fighting = Put({4, 0}, eBLACK),
+                     *locked = Put({0, 4}, eBLACK), *dying = Put({2, 4}, eBLACK);
+    // Its route goes on beyond this step.
+    Monsters().OnMonsterMoveBcast({{{.User = {kWildUser, eBLACK},
+                                     .Monsterid = walking->info->Monsterid,
+                                     .Tocellid = 9,
+                                     .Fromcellid = 2,
+                                     .Endcellid = 23,
+                                     .Routes = {2}}}});
+    Monsters().OnNormalBattleBcast({{{.Atkmonster = *fighting->info,
+                                      .Defmonster = *foe->info,
+                                      .Damagefromattacker = {10},
+                                      .Damagefromdefender = {5}}}});
+    locked->BeginActionLock();
+    dying->GetKilled(nullptr);
+    const RentedView leaving = dying;
+    ASSERT_TRUE(walking->walkingState->isActive() && fighting->versusState->isActive() && dying->IsDead_State());
+
+    HandOverTo(owner);
+    const std::pair<const char*, const FieldMonsterView*> wild[] = {
+        {"idle", idle}, {"walking", walking}, {"fighting", fighting}, {"locked", locked}, {"dying", dying}};
+    for (const auto& [doing, view] : wild) EXPECT_EQ(IsDrivenHere(view), isGained) << doing;
+
+    // Once done with that, each may act, but only for its owner.
+    RunUntil([&] { return !leaving; });
+    const auto hasSettled = [&](const FieldMonsterView* view) {
+      return view->idleState->isActive() && !view->IsActionLocked() && view->CanDrawRoute() == isGained;
+    };
+    RunUntil([&] { return hasSettled(idle) && hasSettled(walking) && hasSettled(fighting) && hasSettled(locked); });
+    m_play.RunSeconds(3);
+    for (const auto& [doing, view] : std::span(wild).first(4)) {
+      EXPECT_EQ(IsDrivenHere(view), isGained) << doing;
+      if (!isGained) EXPECT_FALSE(view->CanDrawRoute()) << doing;
+    }
+    EXPECT_EQ(IsDrivenHere(Put({4, 4}, eBLACK)), isGained) << "appearing later";
+
+    for (FieldMonsterView* view : FieldMonsterViewList(Monsters().monsterViewList)) {
+      if (view != foe) Monsters().Despawn(view);
+    }
+  }
+}
+
+// Against the room's own wild monsters: a client that hands the room on stops moving them, and moves them again once
+// the room is its own once more.
+TEST_F(WildOwnerTest, OnlyTheOwnerMovesTheRoomsWildMonsters) {
+  Enter();
+  ASSERT_TRUE(Monsters().isNpcOwner);
+  const Lifetime watching;
+  int wildMoves = 0;
+  BattleServerMgr::field()->resp.onMove +=
+      Bind(watching, [&](const MoveResponse& move) { wildMoves += move.rawData.User.Influence == eBLACK ? 1 : 0; });
+  Play("wait wild");
+
+  HandOverTo(kStranger);
+  // What was asked before arrives still.
+  m_play.RunSeconds(1);
+  wildMoves = 0;
+  m_play.RunSeconds(10);
+  EXPECT_EQ(wildMoves, 0);
+
+  HandOverTo(SelfId());
+  Play("wait wild");
+}
+
+}  // namespace
+}  // namespace fk
