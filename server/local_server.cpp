@@ -63,6 +63,8 @@ void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }
 
+bool LocalServer::IsStalling(int clientPort) const { return m_services->site.faults.IsStalling(clientPort); }
+
 int LocalServer::RequestCount(const std::string& path) const { return m_services->site.faults.Count(path); }
 
 void LocalServer::SetMaintenance(bool isOn) { GetWorld().maintenance = isOn; }

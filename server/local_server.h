@@ -40,6 +40,8 @@ class LocalServer {
   void DropReply(const std::string& path, int times = 1);
   void ClearFaults();
   int StalledRequests() const;
+  // Whether the request on the connection from this port of the client is stalled.
+  bool IsStalling(int clientPort) const;
   // How many requests have arrived whose path begins with `path`.
   int RequestCount(const std::string& path) const;
 

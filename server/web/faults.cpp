@@ -12,6 +12,7 @@ void Faults::Add(Fault fault) {
 void Faults::Clear() {
   const std::scoped_lock lock(m_mutex);
   m_faults.clear();
+  m_stalled.clear();
   ++m_timesCleared;
   m_cleared.notify_all();
 }
@@ -19,10 +20,11 @@ void Faults::Clear() {
 void Faults::Close() {
   const std::scoped_lock lock(m_mutex);
   m_isClosed = true;
+  m_stalled.clear();
   m_cleared.notify_all();
 }
 
-std::optional<Faults::Fault> Faults::Meet(const std::string& path) {
+std::optional<Faults::Fault> Faults::Meet(const std::string& path, int clientPort) {
   std::unique_lock lock(m_mutex);
   ++m_counts[path];
   std::optional<Fault> fault;
@@ -32,17 +34,21 @@ std::optional<Faults::Fault> Faults::Meet(const std::string& path) {
     if (due->times > 0) --due->times;
     fault = *due;
   }
-  if (fault && fault->kind == Kind::Stall) {
-    ++m_stalled;
+  if (fault && fault->kind == Kind::Stall && !m_isClosed) {
+    m_stalled.push_back(clientPort);
     m_cleared.wait(lock, [this, before = m_timesCleared] { return m_timesCleared != before || m_isClosed; });
-    --m_stalled;
   }
   return m_isClosed ? Fault{Kind::Closed} : fault;
 }
 
 int Faults::Stalled() const {
   const std::scoped_lock lock(m_mutex);
-  return m_stalled;
+  return static_cast<int>(m_stalled.size());
+}
+
+bool Faults::IsStalling(int clientPort) const {
+  const std::scoped_lock lock(m_mutex);
+  return std::ranges::count(m_stalled, clientPort) > 0;
 }
 
 int Faults::Count(const std::string& pathPrefix) const {

@@ -22,15 +22,18 @@ class Faults {
   };
 
   void Add(Fault fault);
-  // Forgets them all and lets the stalled requests go on.
+  // Forgets them all and lets the stalled requests go on: from now on none counts as stalled, whenever its thread
+  // gets to run.
   void Clear();
   // For good: from now on every request is turned away, the stalled ones included.
   void Close();
 
-  // Counts a request and returns what is to befall it. A stall takes place in here.
-  std::optional<Fault> Meet(const std::string& path);
+  // Counts a request and returns what is to befall it. A stall takes place in here. The port is that of the client's
+  // end of the connection.
+  std::optional<Fault> Meet(const std::string& path, int clientPort);
 
   int Stalled() const;
+  bool IsStalling(int clientPort) const;
   int Count(const std::string& pathPrefix) const;
 
  private:
@@ -38,7 +41,8 @@ class Faults {
   std::condition_variable m_cleared;
   std::vector<Fault> m_faults;
   std::map<std::string, int> m_counts;
-  int m_stalled = 0;
+  // The client ports of the requests that are stalled.
+  std::vector<int> m_stalled;
   int m_timesCleared = 0;
   bool m_isClosed = false;
 };

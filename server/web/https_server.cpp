@@ -108,7 +108,8 @@ class HttpsServer::Listener : public httplib::SSLServer {
     });
 
     Get(kAnyPath, [handler](const httplib::Request& request, httplib::Response& response) {
-      Send(handler({false, request.path, {request.params.begin(), request.params.end()}}), response);
+      Send(handler({false, request.path, {request.params.begin(), request.params.end()}, {}, request.remote_port}),
+           response);
     });
     Post(kAnyPath,
          [handler](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
@@ -118,7 +119,7 @@ class HttpsServer::Listener : public httplib::SSLServer {
              return true;
            });
            if (!isWhole || body.size() > kLargestBody) body.clear();
-           Send(handler({true, request.path, {}, std::move(body)}), response);
+           Send(handler({true, request.path, {}, std::move(body), request.remote_port}), response);
          });
   }
 

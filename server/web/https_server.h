@@ -13,7 +13,8 @@ struct HttpRequest {
   bool isPost = false;
   std::string path;
   std::map<std::string, std::string> query;
-  std::string body;  // empty if it was too large
+  std::string body;    // empty if it was too large
+  int clientPort = 0;  // of the client's end of the connection
 };
 
 struct HttpReply {

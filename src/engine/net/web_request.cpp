@@ -78,8 +78,10 @@ class WebRequest::Pump : Lifetime {
   Pump() {
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     Global<World>().onPoll += Bind(Token(), [this] { Poll(); });
-    Global<Clock>().AddHold(Bind(Token(), [this] { return !m_open.empty(); }),
-                            Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
+    Global<Clock>().AddHold(
+        Bind(Token(),
+             [this] { return std::ranges::any_of(m_open, [this](const auto& request) { return IsOwed(request); }); }),
+        Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
   }
   ~Pump() {
     for (const auto& request : m_open) request->Abort();
@@ -97,6 +99,7 @@ class WebRequest::Pump : Lifetime {
   }
 
   std::filesystem::path caFile;
+  Callback<bool(int localPort)> isWithheld;
 
  private:
   void Poll() {
@@ -137,6 +140,12 @@ class WebRequest::Pump : Lifetime {
     return IsUnderWay(request) && Info<curl_off_t>(request->m_transfer->easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
   }
   static bool IsToStart(const std::shared_ptr<WebRequest>& request) { return !request->m_transfer->multi; }
+  // An answer that a test's server withholds on purpose is not owed.
+  bool IsOwed(const std::shared_ptr<WebRequest>& request) const {
+    if (request->IsDone()) return false;
+    if (!isWithheld || !IsUnderWay(request)) return true;
+    return !isWithheld(static_cast<int>(Info<long>(request->m_transfer->easy, CURLINFO_LOCAL_PORT)));
+  }
 
   // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
   // starts only so many of the waiting requests, in the order they were sent, and none while a connection is still
@@ -198,6 +207,10 @@ std::string WebRequest::Escape(std::string_view text) {
 }
 
 int WebRequest::OpenSockets() { return openSockets; }
+
+void WebRequest::SetWithheld(Callback<bool(int localPort)> isWithheld) {
+  Global<Pump>().isWithheld = std::move(isWithheld);
+}
 
 WebRequest::WebRequest(Options options, OnDone onDone)
     : m_options(std::move(options)), m_onDone(std::move(onDone)), m_transfer(std::make_unique<Transfer>()) {
