@@ -38,6 +38,7 @@ class LocalServer {
   void Stall(const std::string& path, int times = 1);
   // Does the work, then breaks the connection in place of the reply.
   void DropReply(const std::string& path, int times = 1);
+  // Returns once the stalled requests have been handled.
   void ClearFaults();
   int StalledRequests() const;
   // Whether the request on the connection from this port of the client is stalled.

@@ -33,7 +33,10 @@ Site::Site(World& world, const std::filesystem::path& contentDir)
 Site::~Site() { faults.Close(); }
 
 HttpReply Site::Serve(const HttpRequest& request) {
-  const auto fault = faults.Meet(request.path, request.clientPort);
+  return faults.Meet(request, [&](const std::optional<Faults::Fault>& fault) { return Answer(request, fault); });
+}
+
+HttpReply Site::Answer(const HttpRequest& request, const std::optional<Faults::Fault>& fault) {
   const auto befalls = [&](Faults::Kind kind) { return fault && fault->kind == kind; };
   if (befalls(Faults::Kind::Closed)) return {kUnavailable};
   if (const std::string_view prefix = codec_samples::kTestServerPath; request.path.starts_with(prefix)) {

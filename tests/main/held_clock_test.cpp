@@ -18,9 +18,8 @@ class HeldClock : public GameTest {
                             Unowned([](const WebResponse&) {}));
   }
   // While the server can do nothing that needs its world. Gives the game time that they took.
-  double RunFramesWhileTheServerIsBusy(const std::function<void()>& first = [] {}) {
+  double RunFramesWhileTheServerIsBusy() {
     return Server().GetWorld().Transact([&] {
-      first();
       const double start = Time::Real();
       for (int frame = 0; frame < kFrames; ++frame) m_play.RunFrame();
       return Time::Real() - start;
@@ -32,7 +31,7 @@ class HeldClock : public GameTest {
   }
 };
 
-TEST_F(HeldClock, RunsOnPastAStalledRequestAloneAndWaitsAgainOnceTheStallEnds) {
+TEST_F(HeldClock, RunsOnPastAStalledRequestAloneAndWaitsForItOnceTheStallEnds) {
   m_play.Client();
   Server().Stall("/16/");
   const auto stalled = Fetch("/16/1/1.png");
@@ -45,12 +44,9 @@ TEST_F(HeldClock, RunsOnPastAStalledRequestAloneAndWaitsAgainOnceTheStallEnds) {
   EXPECT_EQ(RunFramesWhileTheServerIsBusy(), 0);
   RunUntilDone(slow);
 
-  // The stall is over as soon as it is cleared, whenever the server's thread for it comes to run.
-  EXPECT_EQ(RunFramesWhileTheServerIsBusy([&] {
-              Server().ClearFaults();
-              EXPECT_TRUE(Global<Clock>().IsHeld());
-            }),
-            0);
+  // Once it is cleared, the stall is over and the clock waits for its answer.
+  Server().ClearFaults();
+  EXPECT_TRUE(Global<Clock>().IsHeld());
   RunUntilDone(stalled);
 }
 
