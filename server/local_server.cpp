@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <random>
+
 #include "server/battle/battle_server.h"
+#include "server/delays.h"
 #include "server/state/new_accounts.h"
 #include "server/state/world.h"
 #include "server/web/site.h"
@@ -11,11 +14,15 @@ namespace fk::server {
 
 struct LocalServer::Services {
   explicit Services(const ServerOptions& options)
-      : dataDir(std::filesystem::absolute(options.dataDir)), world(options), site(world, options.contentDir) {}
+      : dataDir(std::filesystem::absolute(options.dataDir)),
+        world(options),
+        delays([this] { return world.clock.PreciseNow(); }, options.seed.value_or(std::random_device()())),
+        site(world, options.contentDir, delays) {}
 
   std::filesystem::path dataDir;
   World world;
-  BattleServer battle{world};
+  Delays delays;
+  BattleServer battle{world, &delays};
   Site site;
 };
 
@@ -31,7 +38,8 @@ ca_file = {1:?}
                                               Host(), CaFile().string()));
 }
 
-LocalServer::~LocalServer() = default;
+// Nobody waits for a delay any more, so that the threads can end.
+LocalServer::~LocalServer() { m_services->delays.Close(); }
 
 std::string LocalServer::Host() const { return m_services->site.Host(); }
 
@@ -64,6 +72,16 @@ void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }
 
 bool LocalServer::IsStalling(int clientPort) const { return m_services->site.faults.IsStalling(clientPort); }
+
+void LocalServer::Delay(const std::string& path, double seconds, std::optional<double> upTo) {
+  m_services->delays.Set(path, seconds, upTo);
+}
+
+void LocalServer::ClearDelays() { m_services->delays.Clear(); }
+
+int LocalServer::LateAnswers() const { return m_services->delays.LateAnswers(); }
+
+void LocalServer::ClockMoved() { m_services->delays.TimeMoved(); }
 
 int LocalServer::RequestCount(const std::string& path) const { return m_services->site.faults.Count(path); }
 

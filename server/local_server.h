@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/server_options.h"
@@ -43,6 +44,15 @@ class LocalServer {
   int StalledRequests() const;
   // Whether the request on the connection from this port of the client is stalled.
   bool IsStalling(int clientPort) const;
+
+  // Answers to paths that begin with `path` (Delays::kRooms for the battle rooms) come `seconds` late by the clock of
+  // the options, or a time drawn from the seed up to `upTo`; only those to a client in this process. See delays.h.
+  void Delay(const std::string& path, double seconds, std::optional<double> upTo = {});
+  void ClearDelays();
+  // How many answers that the client in this process is owed are being kept back for a later time.
+  int LateAnswers() const;
+  // Tells the delays that the clock of the options has moved on.
+  void ClockMoved();
   // How many requests have arrived whose path begins with `path`.
   int RequestCount(const std::string& path) const;
 

@@ -4,10 +4,10 @@
 
 namespace fk::server {
 
-BattleServer::BattleServer(World& world) : m_world(world) {
+BattleServer::BattleServer(World& world, Delays* delays) : m_world(world) {
   world.battlePort = world.ListenOnKeptPort("battle", [&](int port) -> int {
     try {
-      return m_listener.emplace(port, world.certificates.certificate, world.certificates.privateKey).Port();
+      return m_listener.emplace(port, world.certificates.certificate, world.certificates.privateKey, delays).Port();
     } catch (const std::exception&) {
       return 0;
     }

@@ -11,7 +11,7 @@ namespace fk::server {
 // transaction.
 class BattleServer final : private RecordListener::Handler {
  public:
-  explicit BattleServer(World& world);
+  explicit BattleServer(World& world, Delays* delays = nullptr);
   ~BattleServer() { Listener().Stop(); }
 
   void DropConnections() { Listener().DropConnections(); }

@@ -3,11 +3,14 @@
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <atomic>
+#include <deque>
 #include <future>
 #include <map>
 #include <thread>
 
 #include "battle/protocol/record_stream.h"
+#include "server/delays.h"
 
 namespace fk::server {
 namespace {
@@ -32,38 +35,92 @@ struct RecordListener::State {
   std::map<PeerId, std::shared_ptr<Peer>> peers;
   PeerId lastPeer = 0;
   std::thread thread;
+  Delays* delays = nullptr;
+  // Counts the calls of the handler: what one call sends to a peer shares one delay.
+  uint64_t round = 0;
+  std::atomic<int> lateRecords = 0;
 
   void Accept();
   void Tick();
   void Drop(PeerId id);
+  void SendDue();
 };
 
 class RecordListener::Peer : public RecordStream {
  public:
   Peer(State& state, PeerId id, tcp::socket socket)
-      : RecordStream(std::move(socket), state.tls), m_state(state), m_id(id) {}
+      : RecordStream(std::move(socket), state.tls), m_state(state), m_id(id), m_key("rooms " + std::to_string(id)) {
+    asio::error_code error;
+    const auto client = Tls().lowest_layer().remote_endpoint(error);
+    const auto server = Tls().lowest_layer().local_endpoint(error);
+    m_isDelayed = state.delays && !error && Delays::IsFromThisProcess(client.port(), server.port());
+  }
 
   void Start() { Handshake(asio::ssl::stream_base::server); }
   void Send(uint16_t payloadType, std::string_view payload) {
-    Write({++m_written, 0, payloadType, std::string(payload)});
+    Post({++m_written, 0, payloadType, std::string(payload)});
   }
   bool HasFallenSilent() const { return steady_clock::now() - m_lastHeard > kSilenceLimit; }
 
+  // Those whose time has come, in order.
+  void SendDue() {
+    while (!m_late.empty() && m_state.delays->HasCome(m_late.front().late)) {
+      Write(m_late.front().record);
+      m_late.pop_front();
+      --m_state.lateRecords;
+    }
+  }
+  void Discard() {
+    m_state.lateRecords -= static_cast<int>(m_late.size());
+    m_late.clear();
+  }
+
  private:
+  struct LateRecord {
+    LinkRecord record;
+    Delays::Late late;
+    // For an acknowledgement, which is what the client counts as owed.
+    std::optional<Delays::Owed> owed;
+  };
+
   void OnSecured() override {}
 
   void OnRecord(LinkRecord record) override {
     m_lastHeard = steady_clock::now();
+    ++m_state.round;
     if (!record.IsControl()) m_state.handler->OnRecord(m_id, record.payloadType, record.payload);
-    Write({record.sequence, kLinkControlOption, kLinkAcknowledge});
+    Post({record.sequence, kLinkControlOption, kLinkAcknowledge}, true);
   }
 
   void OnEnded(std::optional<RecordLinkConnectionError>, std::string_view) override { m_state.Drop(m_id); }
 
+  void Post(LinkRecord record, bool isAcknowledgement = false) {
+    std::optional<Delays::Late> late = Draw();
+    if (m_isDelayed) SendDue();
+    if (!m_late.empty() && (!late || m_late.back().late.due > late->due)) late = m_late.back().late;
+    if (!late || m_state.delays->HasCome(*late)) return Write(record);
+    std::optional<Delays::Owed> owed;
+    if (isAcknowledgement) owed.emplace(*m_state.delays, *late);
+    m_late.push_back({std::move(record), *late, std::move(owed)});
+    ++m_state.lateRecords;
+  }
+
+  // Once for each call of the handler.
+  std::optional<Delays::Late> Draw() {
+    if (!m_isDelayed) return std::nullopt;
+    if (std::exchange(m_drawnIn, m_state.round) != m_state.round) m_drawn = m_state.delays->Draw(Delays::kRooms, m_key);
+    return m_drawn;
+  }
+
   State& m_state;
   PeerId m_id;
+  std::string m_key;
   uint32_t m_written = 0;
   steady_clock::time_point m_lastHeard = steady_clock::now();
+  bool m_isDelayed = false;
+  uint64_t m_drawnIn = 0;
+  std::optional<Delays::Late> m_drawn;
+  std::deque<LateRecord> m_late;
 };
 
 void RecordListener::State::Accept() {
@@ -82,9 +139,16 @@ void RecordListener::State::Tick() {
     for (const auto& [id, peer] : peers) {
       if (peer->HasFallenSilent()) Drop(id);
     }
+    SendDue();
+    ++round;
     handler->OnTick();
     Tick();
   });
+}
+
+void RecordListener::State::SendDue() {
+  if (lateRecords == 0) return;
+  for (const auto& [id, peer] : peers) peer->SendDue();
 }
 
 // The handler hears of it afterwards, as it may be in the middle of a broadcast.
@@ -92,14 +156,17 @@ void RecordListener::State::Drop(PeerId id) {
   const auto found = peers.find(id);
   if (found == peers.end()) return;
   found->second->Close();
+  found->second->Discard();
   asio::post(io, [this, id] {
+    ++round;
     if (peers.erase(id)) handler->OnClosed(id);
   });
 }
 
 RecordListener::RecordListener(uint16_t port, const std::filesystem::path& certificate,
-                               const std::filesystem::path& key)
+                               const std::filesystem::path& key, Delays* delays)
     : m_state(std::make_unique<State>()) {
+  m_state->delays = delays;
   m_state->tls.use_certificate_chain_file(certificate);
   m_state->tls.use_private_key_file(key, asio::ssl::context::pem);
   m_state->acceptor = tcp::acceptor(m_state->io, {asio::ip::address_v4::loopback(), port});
@@ -110,6 +177,7 @@ RecordListener::~RecordListener() { Stop(); }
 
 void RecordListener::Stop() {
   if (!m_state->thread.joinable()) return;
+  if (m_state->delays) m_state->delays->OnTimeMoved(nullptr);
   DropConnections();
   m_state->io.stop();
   m_state->thread.join();
@@ -119,6 +187,11 @@ void RecordListener::Start(Handler& handler) {
   m_state->handler = &handler;
   m_state->Accept();
   m_state->Tick();
+  if (m_state->delays) {
+    m_state->delays->OnTimeMoved([state = m_state.get()] {
+      if (state->lateRecords > 0) asio::post(state->io, [state] { state->SendDue(); });
+    });
+  }
   m_state->thread = std::thread([this] { m_state->io.run(); });
 }
 

@@ -7,10 +7,13 @@
 
 namespace fk::server {
 
+class Delays;
+
 using PeerId = uint64_t;
 
 // The server's end of the record link: accepts TLS connections on loopback and serves them on a thread of its own.
-// Each record is acknowledged after its handler has returned, so behind the replies that the handler sent.
+// Each record is acknowledged after its handler has returned, so behind the replies that the handler sent. With
+// delays, what one handler sends to a peer is late by one draw, and a late record holds back those after it.
 class RecordListener {
  public:
   // Called on the listener's thread, one call at a time.
@@ -26,7 +29,8 @@ class RecordListener {
   };
 
   // Port 0 takes a free one. Throws when it cannot listen. Nobody is served before Start.
-  RecordListener(uint16_t port, const std::filesystem::path& certificate, const std::filesystem::path& key);
+  RecordListener(uint16_t port, const std::filesystem::path& certificate, const std::filesystem::path& key,
+                 Delays* delays = nullptr);
   ~RecordListener();
 
   void Start(Handler& handler);

@@ -108,7 +108,12 @@ class HttpsServer::Listener : public httplib::SSLServer {
     });
 
     Get(kAnyPath, [handler](const httplib::Request& request, httplib::Response& response) {
-      Send(handler({false, request.path, {request.params.begin(), request.params.end()}, {}, request.remote_port}),
+      Send(handler({false,
+                    request.path,
+                    {request.params.begin(), request.params.end()},
+                    {},
+                    request.remote_port,
+                    request.local_port}),
            response);
     });
     Post(kAnyPath,
@@ -119,7 +124,7 @@ class HttpsServer::Listener : public httplib::SSLServer {
              return true;
            });
            if (!isWhole || body.size() > kLargestBody) body.clear();
-           Send(handler({true, request.path, {}, std::move(body), request.remote_port}), response);
+           Send(handler({true, request.path, {}, std::move(body), request.remote_port, request.local_port}), response);
          });
   }
 

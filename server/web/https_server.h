@@ -13,8 +13,10 @@ struct HttpRequest {
   bool isPost = false;
   std::string path;
   std::map<std::string, std::string> query;
-  std::string body;    // empty if it was too large
-  int clientPort = 0;  // of the client's end of the connection
+  std::string body;  // empty if it was too large
+  // Of the connection, at either end.
+  int clientPort = 0;
+  int serverPort = 0;
 };
 
 struct HttpReply {

@@ -17,9 +17,10 @@ HttpReply Envelope(const Bytes& bytes) { return {kOk, "application/x-msgpack", {
 
 }  // namespace
 
-Site::Site(World& world, const std::filesystem::path& contentDir)
+Site::Site(World& world, const std::filesystem::path& contentDir, Delays& delays)
     : api(world, contentDir),
       m_world(world),
+      m_delays(delays),
       m_bundleDir(contentDir / "bundles"),
       m_pages(world, contentDir / "server" / "pages"),
       m_https(world.certificates, [this](const HttpRequest& request) { return Serve(request); }) {
@@ -33,7 +34,12 @@ Site::Site(World& world, const std::filesystem::path& contentDir)
 Site::~Site() { faults.Close(); }
 
 HttpReply Site::Serve(const HttpRequest& request) {
-  return faults.Meet(request, [&](const std::optional<Faults::Fault>& fault) { return Answer(request, fault); });
+  HttpReply reply =
+      faults.Meet(request, [&](const std::optional<Faults::Fault>& fault) { return Answer(request, fault); });
+  const bool isLate =
+      m_delays.Covers(request.path) && Delays::IsFromThisProcess(request.clientPort, request.serverPort);
+  if (const auto late = isLate ? m_delays.Draw(request.path, request.path) : std::nullopt) m_delays.AwaitAsOwed(*late);
+  return reply;
 }
 
 HttpReply Site::Answer(const HttpRequest& request, const std::optional<Faults::Fault>& fault) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/web_api.h"
+#include "server/delays.h"
 #include "server/web/faults.h"
 #include "server/web/https_server.h"
 #include "server/web/pages.h"
@@ -10,7 +11,8 @@ namespace fk::server {
 // All that is served over HTTPS: the web API for a POST, and bundles, map tiles and pages for a GET.
 class Site {
  public:
-  Site(World& world, const std::filesystem::path& contentDir);
+  // Its answers are late as the delays say.
+  Site(World& world, const std::filesystem::path& contentDir, Delays& delays);
   ~Site();
 
   const std::string& Host() const { return m_host; }
@@ -24,6 +26,7 @@ class Site {
   HttpReply Get(const HttpRequest& request);
 
   World& m_world;
+  Delays& m_delays;
   std::filesystem::path m_bundleDir;
   Pages m_pages;
   std::string m_host;

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <thread>
+#include <tuple>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -44,6 +45,8 @@ void Engine::RunFrame() {
     if (!PumpWindowEvents()) Global<Application>().Quit();
     if (m_isMinimized != m_device->IsMinimized()) SetPaused(m_isMinimized = !m_isMinimized);
     if (m_isMinimized) return std::this_thread::sleep_for(kMinimizedPause);
+    Application& application = Global<Application>();
+    std::tie(application.screenWidth, application.screenHeight) = m_device->PixelSize();
   }
 
   World& world = Global<World>();

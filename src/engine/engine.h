@@ -19,6 +19,9 @@ struct Application {
   bool isQuitting = false;
   // Nobody is watching: nothing may be shown, played aloud or opened outside the process.
   bool isHeadless = true;
+  // The window's size in pixels, as of this frame; without a window, the screen's own size.
+  int screenWidth = static_cast<int>(kScreenSize.x);
+  int screenHeight = static_cast<int>(kScreenSize.y);
 };
 
 // The frame loop. There is one at a time; its end destroys the scene tree and then every Global.

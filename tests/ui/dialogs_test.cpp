@@ -1,4 +1,5 @@
 #include "app/core/logger.h"
+#include "engine/engine.h"
 #include "engine/web/web_view.h"
 #include "model/account/user_model.h"
 #include "model/storage/local_data_model.h"
@@ -31,6 +32,39 @@ TEST_F(DialogsTest, AddressesAreFilledEscapedAndKeptToTheWeb) {
     window->ShowWebview(asked);
     EXPECT_EQ(view->Url(), loaded);
   }
+}
+
+// The margins are whole pixels, from half-sizes cut to whole units, so at a window of half the screen the view may
+// miss its widget by a unit or two.
+TEST_F(DialogsTest, TheViewCoversItsWidgetAndFollowsItWhenTheWindowChangesSize) {
+  auto* window = CreateWindow<UIWebViewWindow>(ResourceId::WebViewWindow);
+  window->Open();
+  m_play.RunFrame();
+  auto* view = window->GetNode()->GetInChildren<WebView>();
+  auto* widget = view->GetNode()->Get<Widget>();
+  const auto shown = [&] { return view->GetNode()->Child(0)->Get<Widget>()->WorldRect(); };
+  const auto expectNear = [](const Rect& got, const Rect& want, float within) {
+    EXPECT_NEAR(got.left, want.left, within);
+    EXPECT_NEAR(got.right, want.right, within);
+    EXPECT_NEAR(got.top, want.top, within);
+    EXPECT_NEAR(got.bottom, want.bottom, within);
+  };
+  expectNear(shown(), widget->WorldRect(), 1);
+
+  widget->SetSize({401, 301});
+  m_play.RunFrame();
+  EXPECT_EQ(shown().Width(), 580) << "laid out again although the window kept its size";
+
+  Application& application = Global<Application>();
+  application.screenWidth = 320;
+  application.screenHeight = 568;
+  m_play.RunFrame();
+  const Rect cut = Rect::Around(widget->GetNode()->WorldPosition(), {400, 300});
+  expectNear(shown(), cut, 2);
+  application.screenWidth = 640;
+  application.screenHeight = 1136;
+  m_play.RunFrame();
+  expectNear(shown(), cut, 0.01f);
 }
 
 TEST_F(DialogsTest, TheRankingPageGetsTheUserCodeAndTheLogDoesNot) {

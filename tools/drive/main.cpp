@@ -48,6 +48,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "For the dice of client and server");
   app.add_flag("--visible", options.isVisible, "Play in a window, at normal speed");
   app.add_flag("--log", options.isVerbose, "Write the game's log to standard error");
+  app.add_option("--late", options.lateAnswers,
+                 "Every answer, of the web and of the battle rooms, comes a time drawn between these many seconds of "
+                 "game time late, as after \"server delay / MIN MAX\" and \"server delay rooms MIN MAX\"")
+      ->expected(2)
+      ->type_name("MIN MAX");
   // How a scenario starts its other player.
   app.add_option("--guest-of", options.hostSettingsFile)->group("");
   app.add_option("--wall-time", options.wallTime)->group("");

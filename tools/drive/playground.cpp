@@ -8,6 +8,7 @@
 #include "engine/net/web_request.h"
 #include "engine/render/device.h"
 #include "model/storage/local_data_model.h"
+#include "server/delays.h"
 #include "tools/drive/peer.h"
 #include "tools/drive/screen.h"
 
@@ -29,6 +30,10 @@ Playground::Playground(PlaygroundOptions options) : m_options(std::move(options)
                                            .seed = m_options.seed,
                                            .clock = [this] { return m_wallTime.load(); },
                                            .utcOffset = 0});
+    if (m_options.lateAnswers.size() == 2) {
+      for (const char* path : {"/", server::Delays::kRooms})
+        m_server->Delay(path, m_options.lateAnswers[0], m_options.lateAnswers[1]);
+    }
   }
   nextStart.settingsFile = m_server ? m_server->ClientSettingsFile() : m_options.hostSettingsFile;
   nextStart.dataDir = m_options.deviceDir.empty() ? Folder() / "device" : m_options.deviceDir;
@@ -63,6 +68,7 @@ Engine& Playground::Client() {
   Log::OnLine() += Unowned([this](Log::Level level, std::string_view line) { Watch(level, line); });
   m_game = std::make_unique<Game>(nextStart);
   WebRequest::SetWithheld(Unowned([this](int port) { return m_server && m_server->IsStalling(port); }));
+  Global<Clock>().SetLateAnswers(Unowned([this] { return m_server ? m_server->LateAnswers() : 0; }));
   if (!nextUserCode.empty()) {
     LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));
   }
@@ -105,6 +111,7 @@ void Playground::RunFrame() {
   ++m_framesRun;
   if (m_options.killAtFrame > 0 && Time::Frame() >= m_options.killAtFrame) ::kill(::getpid(), SIGKILL);
   m_wallTime = Time::Wall();
+  if (m_server && Time::RealDelta() > 0) m_server->ClockMoved();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
   if (Time::RealDelta() > 0) onTimePassed();

@@ -37,6 +37,9 @@ struct PlaygroundOptions {
   std::filesystem::path deviceDir;
   // The process ends at once after this frame of its client, as if the system had killed it.
   int64_t killAtFrame = 0;
+  // Every answer, of the web and of the battle rooms, comes a time drawn between these late, as after "server delay"
+  // steps for "/" and "rooms".
+  std::vector<double> lateAnswers;
 };
 
 // A fresh local server and the real client, in one process and on one virtual clock.

@@ -51,7 +51,7 @@ void BattleServerMgr::Init(const Callback<void(const std::string&)>& onError) {
   State().isInit = reclink_initialize({.caFile = Global<Settings>().caFile});
   if (!State().isInit) onError("対戦サーバーはメモリが足りない");
   reclink_set_output_log_level(RecordLinkLogLevel::ERR);
-  Global<Clock>().AddHold(&reclink_owes_answer, &reclink_await_answer);
+  Global<Clock>().AddHold(&reclink_answers_owed, &reclink_await_answer);
 }
 
 void BattleServerMgr::Update() {

@@ -78,10 +78,13 @@ class Connection : public RecordStream {
     return !IsClosed();
   }
 
-  bool OwesAnswer() const {
-    if (IsClosed()) return false;
-    return m_phase == Phase::Secure ? m_acknowledged != m_written : m_phase != Phase::Connected;
+  // A connection or a key exchange, or the acknowledgement of each record written.
+  int AnswersOwed() const {
+    if (IsClosed()) return 0;
+    if (m_phase == Phase::Secure) return static_cast<int>(m_written - m_acknowledged);
+    return m_phase == Phase::Connected ? 0 : 1;
   }
+  bool OwesAnswer() const { return AnswersOwed() > 0; }
 
   void WatchDeadline() {
     const auto limit = m_phase == Phase::Secure ? m_link.settings.keepAlive : m_timeout;
@@ -214,11 +217,13 @@ void reclink_update() {
   }
 }
 
-bool reclink_owes_answer() {
+int reclink_answers_owed() {
   const auto owes = [](const auto& entry) { return entry.second->OwesAnswer(); };
-  if (!g_link || std::ranges::none_of(g_link->connections, owes)) return false;
+  if (!g_link || std::ranges::none_of(g_link->connections, owes)) return 0;
   MoveBytes(*g_link);
-  return std::ranges::any_of(g_link->connections, owes);
+  int owed = 0;
+  for (const auto& [handle, connection] : g_link->connections) owed += connection->AnswersOwed();
+  return owed;
 }
 
 void reclink_await_answer(std::chrono::microseconds longest) {

@@ -43,9 +43,9 @@ void reclink_finalize();
 void reclink_set_output_log_level(RecordLinkLogLevel level);
 void reclink_update();
 
-// Moves bytes without running callbacks, then says whether a server still owes a connection, a key exchange or its
-// replies to a written record.
-bool reclink_owes_answer();
+// Moves bytes without running callbacks, then counts what servers still owe: each connection or key exchange under way,
+// and the replies to each record written.
+int reclink_answers_owed();
 // Moves bytes until a socket has brought something, or for that long at most, without running callbacks.
 void reclink_await_answer(std::chrono::microseconds longest);
 

@@ -19,19 +19,21 @@ void Clock::MakeVirtual(const Virtual& start) {
   m_random.seed(start.seed);
 }
 
-void Clock::AddHold(Callback<bool()> isWaiting, AnswerWait awaitAnswer) {
-  std::erase_if(m_holds, [](const Hold& hold) { return !hold.isWaiting; });
-  m_holds.push_back({std::move(isWaiting), std::move(awaitAnswer)});
+void Clock::AddHold(Callback<int()> answersOwed, AnswerWait awaitAnswer) {
+  std::erase_if(m_holds, [](const Hold& hold) { return !hold.answersOwed; });
+  m_holds.push_back({std::move(answersOwed), std::move(awaitAnswer)});
 }
 
 bool Clock::IsHeld() const {
-  return m_virtual && !m_areHoldsLifted() &&
-         std::ranges::any_of(m_holds, [](const Hold& hold) { return hold.isWaiting(); });
+  if (!m_virtual || m_areHoldsLifted()) return false;
+  int owed = 0;
+  for (const Hold& hold : m_holds) owed += hold.answersOwed();
+  return owed > m_lateAnswers();
 }
 
 // A frame that has read the answer already moves the clock on next; a socket that is still silent is waited on.
 void Clock::AwaitAnswer(std::chrono::microseconds longest) const {
-  const auto waiting = std::ranges::find_if(m_holds, [](const Hold& hold) { return hold.isWaiting(); });
+  const auto waiting = std::ranges::find_if(m_holds, [](const Hold& hold) { return hold.answersOwed() > 0; });
   if (waiting == m_holds.end()) return;
   if (waiting->awaitAnswer) return waiting->awaitAnswer(longest);
   std::this_thread::sleep_for(longest);

@@ -24,12 +24,15 @@ class Clock {
 
   void MakeVirtual(const Virtual& start);
   bool IsVirtual() const { return m_virtual.has_value(); }
-  // While the test says that a real socket owes an answer, virtual frames take no time. The wait, if any, returns once
-  // that socket has brought something, or after the time that it is given.
+  // While a hold counts answers that real sockets owe, virtual frames take no time. The wait, if any, returns once
+  // a socket has brought something, or after the time that it is given.
   using AnswerWait = Callback<void(std::chrono::microseconds longest)>;
-  void AddHold(Callback<bool()> isWaiting, AnswerWait awaitAnswer = nullptr);
+  void AddHold(Callback<int()> answersOwed, AnswerWait awaitAnswer = nullptr);
   // While this test says so, virtual time runs on past a peer that does not answer.
   void SetHoldsLifted(Callback<bool()> isLifted) { m_areHoldsLifted = std::move(isLifted); }
+  // How many of the owed answers the test knows to be late on purpose, due at a later virtual time. While they are all
+  // that is owed, virtual time runs on.
+  void SetLateAnswers(Callback<int()> lateAnswers) { m_lateAnswers = std::move(lateAnswers); }
   bool IsHeld() const;
   // For a held frame: returns when an answer may have come, at once when none is owed any more.
   void AwaitAnswer(std::chrono::microseconds longest) const;
@@ -46,11 +49,12 @@ class Clock {
 
   std::optional<Virtual> m_virtual;
   struct Hold {
-    Callback<bool()> isWaiting;
+    Callback<int()> answersOwed;
     AnswerWait awaitAnswer;
   };
   std::vector<Hold> m_holds;
   Callback<bool()> m_areHoldsLifted;
+  Callback<int()> m_lateAnswers;
   std::chrono::steady_clock::time_point m_launch = std::chrono::steady_clock::now();
   double m_time = 0;
   double m_realTime = 0;

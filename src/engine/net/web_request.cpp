@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -70,6 +72,8 @@ struct WebRequest::Transfer {
   double startTime = Time::Real();
   double lastHeardTime = startTime;
   size_t bytesHeard = 0;
+  // The scheme, name and port that its connection goes to.
+  std::string host;
 };
 
 // Advances the open requests at the start of each frame.
@@ -78,10 +82,8 @@ class WebRequest::Pump : Lifetime {
   Pump() {
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
     Global<World>().onPoll += Bind(Token(), [this] { Poll(); });
-    Global<Clock>().AddHold(
-        Bind(Token(),
-             [this] { return std::ranges::any_of(m_open, [this](const auto& request) { return IsOwed(request); }); }),
-        Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
+    Global<Clock>().AddHold(Bind(Token(), [this] { return AnswersOwed(); }),
+                            Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
   }
   ~Pump() {
     for (const auto& request : m_open) request->Abort();
@@ -139,29 +141,58 @@ class WebRequest::Pump : Lifetime {
   static bool IsConnecting(const std::shared_ptr<WebRequest>& request) {
     return IsUnderWay(request) && Info<curl_off_t>(request->m_transfer->easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
   }
-  static bool IsToStart(const std::shared_ptr<WebRequest>& request) { return !request->m_transfer->multi; }
+
+  // Those started and not done yet, by host.
+  std::map<std::string_view, int> ConnectionsInUse() const {
+    std::map<std::string_view, int> inUse;
+    for (const auto& request : m_open) {
+      if (!request->IsDone() && request->m_transfer->multi) ++inUse[request->m_transfer->host];
+    }
+    return inUse;
+  }
+  // A request waits for a free connection here rather than in the library, so that it is known to wait on the others.
+  static bool HasConnection(const std::shared_ptr<WebRequest>& request, std::map<std::string_view, int>& inUse) {
+    const Transfer& transfer = *request->m_transfer;
+    if (transfer.multi) return true;
+    int& count = inUse[transfer.host];
+    if (count >= kConnectionsPerHost) return false;
+    ++count;
+    return true;
+  }
+
   // An answer that a test's server withholds on purpose is not owed.
-  bool IsOwed(const std::shared_ptr<WebRequest>& request) const {
-    if (request->IsDone()) return false;
-    if (!isWithheld || !IsUnderWay(request)) return true;
-    return !isWithheld(static_cast<int>(Info<long>(request->m_transfer->easy, CURLINFO_LOCAL_PORT)));
+  bool IsWithheld(const std::shared_ptr<WebRequest>& request) const {
+    return isWithheld && IsUnderWay(request) &&
+           isWithheld(static_cast<int>(Info<long>(request->m_transfer->easy, CURLINFO_LOCAL_PORT)));
+  }
+
+  // A request owes an answer from the moment it can start until it is done; one that waits for a free connection
+  // waits on the answers of the others.
+  int AnswersOwed() const {
+    std::map<std::string_view, int> inUse = ConnectionsInUse();
+    return static_cast<int>(std::ranges::count_if(m_open, [&](const auto& request) {
+      return !request->IsDone() && HasConnection(request, inUse) && !IsWithheld(request);
+    }));
+  }
+
+  // The next that may start: the first in the order they were sent whose host has a free connection, and none while
+  // a connection is still being made.
+  WebRequest* NextToStart() const {
+    if (std::ranges::any_of(m_open, IsConnecting)) return nullptr;
+    std::map<std::string_view, int> inUse = ConnectionsInUse();
+    for (const auto& request : m_open) {
+      if (!request->IsDone() && !request->m_transfer->multi && HasConnection(request, inUse)) return request.get();
+    }
+    return nullptr;
   }
 
   // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
-  // starts only so many of the waiting requests, in the order they were sent, and none while a connection is still
-  // being made, so that no two handshakes fall in one frame.
-  bool CanStart() const { return std::ranges::none_of(m_open, IsConnecting); }
+  // starts only one of the waiting requests, so that no two handshakes fall in one frame.
   void StartSome() {
-    constexpr int kMostStartsPerFrame = 1;
-    if (!CanStart()) return;
-    int started = 0;
-    for (const auto& request : m_open) {
-      Transfer& transfer = *request->m_transfer;
-      if (transfer.multi) continue;
-      if (started++ == kMostStartsPerFrame) break;
-      transfer.multi = m_multi;
-      curl_multi_add_handle(m_multi, transfer.easy);
-    }
+    WebRequest* next = NextToStart();
+    if (!next) return;
+    next->m_transfer->multi = m_multi;
+    curl_multi_add_handle(m_multi, next->m_transfer->easy);
   }
 
   void Exchange() {
@@ -180,8 +211,7 @@ class WebRequest::Pump : Lifetime {
 
   // Until a socket of the transfers under way has something to read, unless the next frame would start another.
   void AwaitAnswer(std::chrono::microseconds longest) {
-    const bool isStartDue = std::ranges::any_of(m_open, IsToStart) && CanStart();
-    if (isStartDue || std::ranges::none_of(m_open, IsUnderWay)) return;
+    if (NextToStart() || std::ranges::none_of(m_open, IsUnderWay)) return;
     const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(longest);
     curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
   }
@@ -215,6 +245,7 @@ void WebRequest::SetWithheld(Callback<bool(int localPort)> isWithheld) {
 WebRequest::WebRequest(Options options, OnDone onDone)
     : m_options(std::move(options)), m_onDone(std::move(onDone)), m_transfer(std::make_unique<Transfer>()) {
   m_response.url = m_options.url;
+  m_transfer->host = m_options.url.substr(0, m_options.url.find_first_of("/?#", m_options.url.find("://") + 3));
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_transfer->easy, option, value); };
   set(CURLOPT_URL, m_options.url.c_str());
   set(CURLOPT_PROTOCOLS_STR, "https");

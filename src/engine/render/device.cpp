@@ -89,6 +89,13 @@ int Device::WatchEvent(void* device, SDL_Event* event) {
 void Device::SetVerticalSync(bool enabled) { SDL_RenderSetVSync(m_renderer.get(), enabled); }
 bool Device::IsMinimized() const { return SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED; }
 
+std::pair<int, int> Device::PixelSize() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(m_renderer.get(), &width, &height) != 0 || width <= 0 || height <= 0)
+    return {kWidth, kHeight};
+  return {width, height};
+}
+
 bool Device::Show(std::span<const RenderPass* const> passes) {
   if (IsShown(passes)) return false;
   m_isStale = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame_builder.h"
@@ -39,6 +40,8 @@ class Device {
   bool Show(std::span<const RenderPass* const> passes);
   void SetVerticalSync(bool enabled);
   bool IsMinimized() const;
+  // Of what the window shows, in pixels.
+  std::pair<int, int> PixelSize() const;
   // Draws the passes at the screen's own size, whatever the window's, to be read back when they are wanted.
   DrawnScreen Capture(std::span<const RenderPass* const> passes);
   static void SavePng(const Pixels& pixels, const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #include "engine/web/web_view.h"
 
+#include "engine/core/global.h"
+#include "engine/engine.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/schema.h"
@@ -41,9 +43,15 @@ void WebView::Init(Options options) {
   Show(nullptr);
 }
 
+// The screen is scaled to the window's height, and so the window may show more or less of it across.
 void WebView::SetMargins(int left, int top, int right, int bottom) {
-  const Rect screen = Rect::Around({}, kScreenSize);
-  const Rect area{screen.left + left, screen.bottom + bottom, screen.right - right, screen.top - top};
+  const Application& application = Global<Application>();
+  const float pixelsPerUnit = static_cast<float>(application.screenHeight) / kScreenSize.y;
+  const Rect window = Rect::Around({}, {static_cast<float>(application.screenWidth) / pixelsPerUnit, kScreenSize.y});
+  const Rect area{window.left + static_cast<float>(left) / pixelsPerUnit,
+                  window.bottom + static_cast<float>(bottom) / pixelsPerUnit,
+                  window.right - static_cast<float>(right) / pixelsPerUnit,
+                  window.top - static_cast<float>(top) / pixelsPerUnit};
   const Vec2 size(std::max(area.Width(), 1.f), std::max(area.Height(), 1.f));
   m_backdrop->GetNode()->SetPosition(area.Center() - GetNode()->WorldPosition());
   if (size == m_scroll->ViewSize()) return;

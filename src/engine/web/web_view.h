@@ -31,7 +31,8 @@ class WebView : public Component {
   static constexpr char kBlankPage[] = "about:blank";
 
   void Init(Options options);
-  // From the edges of the screen as the node stands now; from then on the view moves and fades with its node.
+  // In pixels from the edges of the window as it is now and the node as it stands now; from then on the view moves and
+  // fades with its node.
   void SetMargins(int left, int top, int right, int bottom);
   void SetVisibility(bool isVisible);
   bool IsVisible() const;

@@ -1,6 +1,7 @@
 #include "net/client/api_request.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -52,7 +53,10 @@ std::string GetPostData(const ApiRequest& request) {
       .RetryKey = request.retryKey,
       .Data = request.plainPostData,
   };
-  if (envelope.Data && request.isEncryption) envelope.Data = AES::Encrypt(*envelope.Data, SessionKey());
+  if (envelope.Data && request.isEncryption) {
+    envelope.Data = AES::Encrypt(*envelope.Data, SessionKey());
+    if (Logger::IsEnabled()) Logger::Warning(fmt::format("{:02X}", fmt::join(*envelope.Data, "-")));
+  }
   const Bytes body = Encode(envelope);
   ApiCaller::LogRecord(body);
   return {body.begin(), body.end()};

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "server/battle/record_listener.h"
+#include "server/delays.h"
 #include "server/state/certificates.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,19 +75,65 @@ class RecordLinkTest : public testing::Test, public server::RecordListener::Hand
 TEST_F(RecordLinkTest, OwesAnAnswerUntilEveryReplyHasArrivedAndCallsBackOnlyInTheUpdate) {
   const auto handle = Connect("localhost");
   ASSERT_THAT(Next(), ElementsAre("secure"));
-  EXPECT_FALSE(reclink_owes_answer());
+  EXPECT_EQ(reclink_answers_owed(), 0);
 
   m_stalled = true;
   const std::string large(60'000, 'x');
   Write(handle, "one");
   Write(handle, large);
-  EXPECT_TRUE(reclink_owes_answer());
+  EXPECT_EQ(reclink_answers_owed(), 2);
   Release();
-  while (reclink_owes_answer()) {
+  while (reclink_answers_owed() > 0) {
   }
   EXPECT_THAT(m_heard, testing::IsEmpty());
   reclink_update();
   EXPECT_THAT(m_heard, ElementsAre("one", "again", large, "again"));
+}
+
+// Answers each record with itself, over the listener that heard it.
+class Echo : public server::RecordListener::Handler {
+ public:
+  explicit Echo(server::RecordListener& listener) : m_listener(listener) {}
+  void OnRecord(PeerId peer, uint16_t type, std::string_view payload) override { m_listener.Send(peer, type, payload); }
+  void OnClosed(PeerId) override {}
+  void OnTick() override {}
+
+ private:
+  server::RecordListener& m_listener;
+};
+
+TEST_F(RecordLinkTest, LateRepliesKeepTheirOrderAndAreOwedLateUntilTheirTime) {
+  std::atomic<double> now = 0;
+  server::Delays delays([&] { return now.load(); }, 3);
+  delays.Set(server::Delays::kRooms, 0.2, 2);
+  server::RecordListener listener{0, m_certificates.certificate, m_certificates.privateKey, &delays};
+  Echo echo(listener);
+  listener.Start(echo);
+  const auto handle = Connect("127.0.0.1", listener.Port());
+  ASSERT_THAT(Next(), ElementsAre("secure"));
+
+  for (const char* text : {"one", "two", "three", "four"}) Write(handle, text);
+  // Then a headless client's clock runs on.
+  while (delays.LateAnswers() < 4) reclink_update();
+  EXPECT_EQ(reclink_answers_owed(), 4);
+
+  std::vector<std::pair<std::string, double>> heard;
+  constexpr double kStep = 0.05;
+  for (int step = 1; now < 2.5; ++step) {
+    now = step * kStep;
+    delays.TimeMoved();
+    while (reclink_answers_owed() > delays.LateAnswers()) reclink_update();
+    reclink_update();
+    for (const std::string& text : std::exchange(m_heard, {})) heard.emplace_back(text, now);
+  }
+  ASSERT_THAT(heard, testing::SizeIs(4));
+  for (size_t i = 0; i < heard.size(); ++i) {
+    EXPECT_EQ(heard[i].first, std::vector<std::string>({"one", "two", "three", "four"})[i]);
+    EXPECT_GE(heard[i].second, 0.2);
+    EXPECT_LE(heard[i].second, 2 + kStep);
+  }
+  EXPECT_GT(heard.back().second, heard.front().second) << "each has a delay of its own";
+  listener.Stop();
 }
 
 TEST_F(RecordLinkTest, ACallbackMayCloseItsHandleAndConnectAnother) {
@@ -128,7 +175,7 @@ TEST_F(RecordLinkTest, ReportsEachWayOfLosingTheServerOnce) {
   Next();
   m_listener.DropConnections();
   EXPECT_THAT(Next(), ElementsAre("gone"));
-  EXPECT_FALSE(reclink_owes_answer());
+  EXPECT_EQ(reclink_answers_owed(), 0);
 }
 
 TEST_F(RecordLinkTest, GivesUpOnASilentServer) {

@@ -54,6 +54,8 @@ TEST_F(ApiTest, ANewPlayerRegistersAndNoSecretReachesTheLog) {
 
   m_lifetime.Renew();
   EXPECT_THAT(log, HasSubstr(R"({"nickname":"Robin"})"));
+  // The encrypted records, at least a block of each, as upper-case pairs joined by "-".
+  EXPECT_THAT(log, testing::ContainsRegex("([0-9A-F]{2}-){15}[0-9A-F]{2}"));
   for (const std::string& secret : secrets) {
     const Bytes bytes(secret.begin(), secret.end());
     for (const auto& form : {secret, fmt::format("{:02X}", fmt::join(bytes, "-")),

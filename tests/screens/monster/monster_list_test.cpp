@@ -38,9 +38,14 @@ TEST_F(MonsterListTest, ItOpensUnfilteredOnItsFirstMonsterAndLeavesNoneToPlace) 
   Play("tap FieldMonsterBox/List\nwait window MonsterList\nwait node MonsterList/Icon23");
   const MonsterModelInfoPtr first = Selected();
   ASSERT_NE(first, nullptr);
+  const auto arrow = [] { return drive::FindActive("MonsterList/Order/Icon").at(0)->Get<Sprite>()->GetFlip(); };
+  const Flip before = arrow();
   // The mark stays with the monster when the order turns round.
   Play("tap MonsterList/Order\nwait node MonsterList/Icon23/Selection\nexpect count MonsterList/Selection 1");
   EXPECT_EQ(Selected(), first);
+  EXPECT_NE(arrow(), before);
+  EXPECT_EQ(arrow(), SortConfig::instance()->MonsterListOrderType() == SortConfig::OrderType::Asc ? Flip::Vertically
+                                                                                                  : Flip::Nothing);
 }
 
 // Its card would otherwise stay, and call home a monster that the list no longer shows.

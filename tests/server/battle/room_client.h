@@ -56,7 +56,7 @@ class RoomClient {
   // Waits for all that the server has sent so far, and says how many records that drops.
   size_t Forget() {
     Write(ePayLoadType::eREQ_LAG_TIME_SETTING, {});
-    PumpUntil([] { return !reclink_owes_answer(); });
+    PumpUntil([] { return reclink_answers_owed() == 0; });
     reclink_update();
     return std::exchange(m_inbox, {}).size();
   }

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "server/delays.h"
 #include "server/state/world.h"
 #include "tools/drive/scenario.h"
 #include "tools/drive/screen.h"
@@ -211,6 +212,15 @@ void ExpectRequests(StepCall& call) {
   }
 }
 
+void DelayAnswers(StepCall& call) {
+  const std::string prefix = call.Word();
+  if (prefix != "rooms" && !prefix.starts_with('/')) throw Failure("a path that begins with / or rooms?");
+  const double seconds = call.Number();
+  const double upTo = call.NumberOr(seconds);
+  if (seconds < 0 || upTo < seconds) throw Failure("from 0 seconds up?");
+  call.play.Server().Delay(prefix == "rooms" ? server::Delays::kRooms : prefix, seconds, upTo);
+}
+
 const StepTable kServerSteps{
     {"server refuse", "PATH STATUS [TIMES]", "requests whose path begins so get that status",
      [](StepCall& call) {
@@ -228,7 +238,17 @@ const StepTable kServerSteps{
        const std::string path = call.Word();
        call.play.Server().Stall(path, Times(call));
      }},
-    {"server clear", "", "ends those faults", [](StepCall& call) { call.play.Server().ClearFaults(); }},
+    {"server clear", "", "ends those faults and every delay",
+     [](StepCall& call) {
+       call.play.Server().ClearFaults();
+       call.play.Server().ClearDelays();
+     }},
+    {"server delay", "PREFIX|rooms SECONDS [UPTO]",
+     "answers to paths that begin so, or the battle rooms' replies and broadcasts, come SECONDS of game time late, or "
+     "a "
+     "time drawn from --seed up to UPTO; a later delay for the prefix replaces it, the longest prefix holds, and the "
+     "other player's answers are never late",
+     DelayAnswers},
     {"server disconnect", "", "breaks the connections to the battle rooms",
      [](StepCall& call) { call.play.Server().DropBattleConnections(); }},
     {"server maintenance", "on|off", "", [](StepCall& call) { call.play.Server().SetMaintenance(IsOn(call)); }},

@@ -129,11 +129,26 @@ void UIFieldMonsterBox::OnClickMonsterList() {
   });
 }
 
+// Whatever the answer, the result is listened for only from the yes on, so a "no" leaves the field as it is. Once the
+// result is asked for, a connection never asks again, so the question is not put again while it is on its way: a "no"
+// then would lose it, and with it the only way off the field.
 void UIFieldMonsterBox::OnClickHomeBtn() {
-  UICommonWindow::ShowYesNo("確認", "ホームに戻りますか？", Bind(this, &UIFieldMonsterBox::RequestFieldResult));
+  if (const BattleServerConnection* field = BattleServerMgr::field(); field && field->req.fieldResultQueue.IsPending())
+    return;
+  UIManager::CreateUI<UICommonWindow>(ResourceId::CommonWindow, Bind(this, [this](UICommonWindow* dialog) {
+                                        if (!dialog) return;
+                                        dialog->OpenYesNoWindow("確認", "ホームに戻りますか？",
+                                                                Bind(this, &UIFieldMonsterBox::RequestFieldResult), {},
+                                                                false);
+                                        dialog->OnCloseAction += Bind(this, &UIFieldMonsterBox::StopAwaitingResult);
+                                      }));
 }
 
-// Once asked for, the result is awaited whatever the player answers later: a connection asks for it only once.
+void UIFieldMonsterBox::StopAwaitingResult() {
+  if (BattleServerConnection* field = BattleServerMgr::field()) field->resp.onFieldResult -= this;
+}
+
+// A connection asks for the result only once.
 void UIFieldMonsterBox::RequestFieldResult() {
   BattleServerConnection* field = BattleServerMgr::field();
   if (!field) return;

@@ -35,6 +35,7 @@ class UIFieldMonsterBox : public UIBase {
   void OnClickHomeBtn();
   void ViewItemListWindow();
   Routine ViewUserItemWindow(ItemData itemData);
+  void StopAwaitingResult();
   void RequestFieldResult();
   void OnFieldResult(const FieldResultResponse& resp);
 

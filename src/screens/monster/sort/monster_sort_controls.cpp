@@ -8,7 +8,7 @@ namespace fk {
 using OrderType = SortConfig::OrderType;
 
 FK_COMPONENT(MonsterSortControls, Component) {
-  FK_FIELDS(m_orderLabel, m_sortLabel);
+  FK_FIELDS(m_orderLabel, m_orderArrowSprite, m_sortLabel);
   FK_HANDLERS(OnClickOrder, OnClickSort);
 }
 
@@ -21,7 +21,9 @@ void MonsterSortControls::OnDisable() { SortConfig::instance()->OnChangeMonsterL
 
 void MonsterSortControls::UpdateLabels() {
   const OrderType order = SortConfig::instance()->MonsterListOrderType();
-  m_orderLabel->SetText(SortConfig::GetOrderText(order) + (order == OrderType::Desc ? " ▼" : " ▲"));
+  m_orderLabel->SetText(SortConfig::GetOrderText(order));
+  // The arrow points down.
+  m_orderArrowSprite->SetFlip(order == OrderType::Asc ? Flip::Vertically : Flip::Nothing);
   m_sortLabel->SetText(SortConfig::GetSortText(SortConfig::instance()->MonsterListSortType()));
 }
 

@@ -18,6 +18,7 @@ class MonsterSortControls : public Component {
   void OnClickSort();
 
   Ref<Label> m_orderLabel;
+  Ref<Sprite> m_orderArrowSprite;
   Ref<Label> m_sortLabel;
 };
 

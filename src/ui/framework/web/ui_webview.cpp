@@ -3,6 +3,7 @@
 #include "app/core/define.h"
 #include "app/core/logger.h"
 #include "app/util/format.h"
+#include "engine/engine.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/platform.h"
 #include "engine/web/web_address.h"
@@ -54,11 +55,29 @@ void UIWebview::OnCreate() {
   m_webViewObject->SetVisibility(false);
 }
 
+void UIWebview::Update() {
+  const Application& application = Global<Application>();
+  if (application.screenWidth != m_screenWidth || application.screenHeight != m_screenHeight) SetDisplayArea();
+}
+
+// In pixels of the window, for a view whose node stands at the centre of its widget.
 void UIWebview::SetDisplayArea() {
-  const Rect area = m_widget->WorldRect();
-  const Rect screen = Rect::Around({}, kScreenSize);
-  m_webViewObject->SetMargins(ToInt(area.left - screen.left), ToInt(screen.top - area.top),
-                              ToInt(screen.right - area.right), ToInt(area.bottom - screen.bottom));
+  const Application& application = Global<Application>();
+  m_screenWidth = application.screenWidth;
+  m_screenHeight = application.screenHeight;
+  const Node* root = GetNode();
+  while (root->Parent()) root = root->Parent();
+  const float activeHeight = kScreenSize.y;
+  const float unit = static_cast<float>(m_screenHeight) / activeHeight;
+  const float widthInUnits = static_cast<float>(m_screenWidth) / unit;
+  const float across = static_cast<float>(m_screenWidth) / widthInUnits;
+  const Vec2 at = (GetNode()->WorldPosition() - root->WorldPosition()) / root->Scale().y;
+  const auto half = [](float length) { return std::trunc(length / 2); };
+  const float halfWidth = half(m_widget->Width()), halfHeight = half(m_widget->Height());
+  const float halfActive = half(activeHeight);
+  m_webViewObject->SetMargins(
+      ToInt(across * (at.x + widthInUnits * 0.5f - halfWidth)), ToInt(unit * (halfActive - at.y - halfHeight)),
+      ToInt(across * (widthInUnits * 0.5f - at.x - halfWidth)), ToInt(unit * (at.y + halfActive - halfHeight)));
 }
 
 std::string UIWebview::GetURL(WebViewPage page) {

@@ -39,10 +39,14 @@ class UIWebview : public Component {
  private:
   void OnCreate() override;
   void Start() override { SetDisplayArea(); }
+  // The window can change its size at any time.
+  void Update() override;
 
   Ref<WebView> m_webViewObject;
   Ref<Widget> m_widget;
   Action m_onClose;
+  int m_screenWidth = 0;
+  int m_screenHeight = 0;
 };
 
 }  // namespace fk

@@ -1,0 +1,74 @@
+#include "app/core/settings.h"
+#include "engine/net/web_request.h"
+#include "server/local_server.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
+
+namespace fk {
+namespace {
+
+constexpr char kBundles[] = "/release/1.0.1/Android/";
+constexpr double kFrame = Clock::kVirtualFrameSeconds;
+
+// The engine against a local server whose clock is the engine's, as the scenario driver plays them: the clock runs on
+// while every answer that it is owed is late on purpose.
+class LateAnswersTest : public EngineTest {
+ protected:
+  LateAnswersTest() {
+    Settings::Load(m_server.ClientSettingsFile()).Apply();
+    Global<Clock>().SetLateAnswers(Unowned([this] { return m_server.LateAnswers(); }));
+    Global<World>().onPoll += Bind(m_lifetime, [this] {
+      m_wallTime = Time::Wall();
+      m_server.ClockMoved();
+    });
+  }
+  ~LateAnswersTest() override { Global<Clock>().SetLateAnswers(nullptr); }
+
+  std::shared_ptr<WebRequest> Get(const std::string& bundle) {
+    return WebRequest::Get("https://" + m_server.Host() + kBundles + bundle);
+  }
+  // The game time since the start at which each is done, or -1 if one is not done after that many frames.
+  std::vector<double> TimesDone(const std::vector<std::shared_ptr<WebRequest>>& requests, double start,
+                                int frames = 100'000) {
+    std::vector<double> done(requests.size(), -1);
+    for (int frame = 0; std::ranges::count(done, -1) > 0 && frame < frames; ++frame) {
+      RunFrames();
+      for (size_t i = 0; i < requests.size(); ++i) {
+        if (done[i] < 0 && requests[i]->IsDone()) done[i] = Time::Real() - start;
+      }
+    }
+    return done;
+  }
+
+  TempFolder m_folder;
+  std::atomic<double> m_wallTime = 0;
+  server::LocalServer m_server{{.dataDir = m_folder.Path(), .seed = 1, .clock = [this] { return m_wallTime.load(); }}};
+  Lifetime m_lifetime;
+};
+
+TEST_F(LateAnswersTest, ALateAnswerComesByGameTimeAndOneThatIsNotLateStillHoldsTheClock) {
+  m_server.Delay(std::string(kBundles) + "bgm", 1.5);
+  const double start = Time::Real();
+  const auto late = Get("bgm002");
+  RunFrames(2);
+  const auto quick = Get("se_common");
+  const std::vector<double> done = TimesDone({late, quick}, start);
+  EXPECT_TRUE(late->Response().IsOk());
+  EXPECT_NEAR(done[0], 1.5, 2 * kFrame);
+  EXPECT_LE(done[1], 2 * kFrame + 1e-9);
+}
+
+// The connections to one host are few: those that wait for one wait on the late answers, not on a socket.
+TEST_F(LateAnswersTest, RequestsThatWaitForAConnectionLetTheClockRunOn) {
+  m_server.Delay("/", 1);
+  const double start = Time::Real();
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 8; ++i) requests.push_back(Get("se_common"));
+  const std::vector<double> done = TimesDone(requests, start);
+  EXPECT_NEAR(done[0], 1, 2 * kFrame);
+  EXPECT_NEAR(done[5], 1, 2 * kFrame);
+  EXPECT_NEAR(done[7], 2, 4 * kFrame);
+}
+
+}  // namespace
+}  // namespace fk
