@@ -71,6 +71,8 @@ void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }
 
+bool LocalServer::IsStalling(int clientPort) const { return m_services->site.faults.IsStalling(clientPort); }
+
 void LocalServer::Delay(const std::string& path, double seconds, std::optional<double> upTo) {
   m_services->delays.Set(path, seconds, upTo);
 }

@@ -39,8 +39,11 @@ class LocalServer {
   void Stall(const std::string& path, int times = 1);
   // Does the work, then breaks the connection in place of the reply.
   void DropReply(const std::string& path, int times = 1);
+  // Returns once the stalled requests have been handled.
   void ClearFaults();
   int StalledRequests() const;
+  // Whether the request on the connection from this port of the client is stalled.
+  bool IsStalling(int clientPort) const;
 
   // Answers to paths that begin with `path` (Delays::kRooms for the battle rooms) come `seconds` late by the clock of
   // the options, or a time drawn from the seed up to `upTo`; only those to a client in this process. See delays.h.

@@ -109,7 +109,9 @@ void Room::Handle(PeerId peer, const BlockCompleteRequest&) {
 }
 
 void Room::Handle(PeerId peer, const BattleScreenResultRequest&) {
-  m_outbox.Add({peer}, Pay(*std::ranges::find(m_members, peer, &Member::peer)));
+  Member& member = *std::ranges::find(m_members, peer, &Member::peer);
+  m_outbox.Add({peer}, Pay(member));
+  member.isPaid = true;
 }
 
 RoomInResponse Room::State() {
@@ -128,7 +130,7 @@ std::vector<PeerId> Room::Peers() const {
 
 void Room::Credit(uint32_t userId, uint32_t Member::* counter, size_t amount) {
   const auto member = std::ranges::find(m_members, static_cast<int>(userId), &Member::playerId);
-  if (member != m_members.end()) (*member).*counter += static_cast<uint32_t>(amount);
+  if (member != m_members.end() && !member->isPaid) (*member).*counter += static_cast<uint32_t>(amount);
 }
 
 BattleScreenResultResponse Room::Pay(Member& member) {

@@ -41,6 +41,8 @@ class Room {
     // Not paid for yet.
     uint32_t moves = 0;
     uint32_t kills = 0;
+    // The result has closed the visit's account: what comes after it, while the player leaves, earns nothing.
+    bool isPaid = false;
   };
 
   RoomInResponse State();

@@ -1,6 +1,7 @@
 #include "server/web/faults.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fk::server {
 
@@ -10,39 +11,69 @@ void Faults::Add(Fault fault) {
 }
 
 void Faults::Clear() {
-  const std::scoped_lock lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   m_faults.clear();
+  m_released += static_cast<int>(std::exchange(m_stalled, {}).size());
   ++m_timesCleared;
   m_cleared.notify_all();
+  m_carriedOut.wait(lock, [this] { return m_released == 0 || m_isClosed; });
 }
 
 void Faults::Close() {
   const std::scoped_lock lock(m_mutex);
   m_isClosed = true;
+  m_stalled.clear();
   m_cleared.notify_all();
+  m_carriedOut.notify_all();
 }
 
-std::optional<Faults::Fault> Faults::Meet(const std::string& path) {
+HttpReply Faults::Meet(const HttpRequest& request, const Serve& serve) {
   std::unique_lock lock(m_mutex);
-  ++m_counts[path];
+  ++m_counts[request.path];
   std::optional<Fault> fault;
-  const auto due = std::ranges::find_if(
-      m_faults, [&](const Fault& candidate) { return candidate.times != 0 && path.starts_with(candidate.pathPrefix); });
+  const auto due = std::ranges::find_if(m_faults, [&](const Fault& candidate) {
+    return candidate.times != 0 && request.path.starts_with(candidate.pathPrefix);
+  });
   if (due != m_faults.end()) {
     if (due->times > 0) --due->times;
     fault = *due;
   }
-  if (fault && fault->kind == Kind::Stall) {
-    ++m_stalled;
-    m_cleared.wait(lock, [this, before = m_timesCleared] { return m_timesCleared != before || m_isClosed; });
-    --m_stalled;
+  bool isReleased = false;
+  if (fault && fault->kind == Kind::Stall && !m_isClosed) {
+    m_stalled.push_back(request.clientPort);
+    const int before = m_timesCleared;
+    m_cleared.wait(lock, [&] { return m_timesCleared != before || m_isClosed; });
+    isReleased = !m_isClosed;
   }
-  return m_isClosed ? Fault{Kind::Closed} : fault;
+  if (m_isClosed) fault = Fault{Kind::Closed};
+  lock.unlock();
+  // Counted off even when serving throws, or Clear would wait for ever.
+  HttpReply reply;
+  try {
+    reply = serve(fault);
+  } catch (...) {
+    CarriedOut(isReleased);
+    throw;
+  }
+  CarriedOut(isReleased);
+  return reply;
+}
+
+void Faults::CarriedOut(bool isReleased) {
+  if (!isReleased) return;
+  const std::scoped_lock lock(m_mutex);
+  --m_released;
+  m_carriedOut.notify_all();
 }
 
 int Faults::Stalled() const {
   const std::scoped_lock lock(m_mutex);
-  return m_stalled;
+  return static_cast<int>(m_stalled.size());
+}
+
+bool Faults::IsStalling(int clientPort) const {
+  const std::scoped_lock lock(m_mutex);
+  return std::ranges::count(m_stalled, clientPort) > 0;
 }
 
 int Faults::Count(const std::string& pathPrefix) const {

@@ -13,7 +13,9 @@ namespace fk::server {
 namespace {
 
 constexpr size_t kLargestBody = size_t{64} * 1024;
-constexpr int kIdleSeconds = 10;
+// Well past the 118 seconds for which libcurl keeps an idle connection to use again: a connection that the server
+// closes as the client sends on it fails that request, whereas one that the client has retired costs only a handshake.
+constexpr int kIdleSeconds = 150;
 constexpr char kAnyPath[] = "/.{0,200}";
 
 // A connection holds its thread while it idles, so a fixed pool would let a few clients starve the rest.

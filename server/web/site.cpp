@@ -34,15 +34,15 @@ Site::Site(World& world, const std::filesystem::path& contentDir, Delays& delays
 Site::~Site() { faults.Close(); }
 
 HttpReply Site::Serve(const HttpRequest& request) {
-  HttpReply reply = Answer(request);
+  HttpReply reply =
+      faults.Meet(request, [&](const std::optional<Faults::Fault>& fault) { return Answer(request, fault); });
   const bool isLate =
       m_delays.Covers(request.path) && Delays::IsFromThisProcess(request.clientPort, request.serverPort);
   if (const auto late = isLate ? m_delays.Draw(request.path, request.path) : std::nullopt) m_delays.AwaitAsOwed(*late);
   return reply;
 }
 
-HttpReply Site::Answer(const HttpRequest& request) {
-  const auto fault = faults.Meet(request.path);
+HttpReply Site::Answer(const HttpRequest& request, const std::optional<Faults::Fault>& fault) {
   const auto befalls = [&](Faults::Kind kind) { return fault && fault->kind == kind; };
   if (befalls(Faults::Kind::Closed)) return {kUnavailable};
   if (const std::string_view prefix = codec_samples::kTestServerPath; request.path.starts_with(prefix)) {

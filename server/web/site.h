@@ -22,7 +22,7 @@ class Site {
 
  private:
   HttpReply Serve(const HttpRequest& request);
-  HttpReply Answer(const HttpRequest& request);
+  HttpReply Answer(const HttpRequest& request, const std::optional<Faults::Fault>& fault);
   HttpReply Get(const HttpRequest& request);
 
   World& m_world;

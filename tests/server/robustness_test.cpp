@@ -95,6 +95,20 @@ TEST_F(Robustness, RefusesAndStallsOnDemandAndStopsWithRequestsOpen) {
   abandoned.wait();
 }
 
+// Whatever the threads do, so that no request that comes later can overtake it.
+TEST_F(Robustness, AStalledPurchaseIsCarriedOutByTheTimeTheStallIsCleared) {
+  server->Stall("/itemshop/buy");
+  auto bought = std::async(std::launch::async, [&] {
+    return client->Call<ResponseItemShopBuyData>("/itemshop/buy", kBuyTonics, "0123abcd").StatusCode;
+  });
+  WaitUntil([&] { return server->StalledRequests() == 1; });
+  const std::string before = Everything();
+  server->ClearFaults();
+  EXPECT_EQ(server->StalledRequests(), 0);
+  EXPECT_FALSE(Everything() == before);
+  EXPECT_EQ(bought.get(), 0);
+}
+
 TEST_F(Robustness, ParallelPurchasesNeverOverspend) {
   EditSelf([](Player& player) { player.stones = 5; });
   std::vector<std::future<int>> statuses;

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/api.h"
+#include "engine/net/web_request.h"
 #include "engine/platform/files.h"
 #include "engine/render/device.h"
 #include "model/storage/local_data_model.h"
@@ -67,7 +68,7 @@ Engine& Playground::Client() {
   Log::SetVerbose(m_options.isVerbose);
   Log::OnLine() += Unowned([this](Log::Level level, std::string_view line) { Watch(level, line); });
   m_game = std::make_unique<Game>(nextStart);
-  Global<Clock>().SetHoldsLifted(Unowned([this] { return m_server && m_server->StalledRequests() > 0; }));
+  WebRequest::SetWithheld(Unowned([this](int port) { return m_server && m_server->IsStalling(port); }));
   Global<Clock>().SetLateAnswers(Unowned([this] { return m_server ? m_server->LateAnswers() : 0; }));
   if (!nextUserCode.empty()) {
     LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));

@@ -17,6 +17,8 @@ std::string EncodeMessage(const Message& message);
 template <class Message>
 std::optional<Message> DecodeMessage(std::string_view payload);
 
+std::string_view NameOf(eErrorCode code);
+
 // What a payload says as far as it could be read, with whatever was missing or out of range left at zero.
 template <class Message>
 struct MessageAsRead {
@@ -28,7 +30,5 @@ struct MessageAsRead {
 // Nothing only when the bytes do not parse at all.
 template <class Message>
 std::optional<MessageAsRead<Message>> ReadMessage(std::string_view payload);
-
-std::string_view NameOf(eErrorCode code);
 
 }  // namespace fk

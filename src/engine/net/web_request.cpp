@@ -101,6 +101,7 @@ class WebRequest::Pump : Lifetime {
   }
 
   std::filesystem::path caFile;
+  Callback<bool(int localPort)> isWithheld;
 
  private:
   void Poll() {
@@ -159,12 +160,19 @@ class WebRequest::Pump : Lifetime {
     return true;
   }
 
+  // An answer that a test's server withholds on purpose is not owed.
+  bool IsWithheld(const std::shared_ptr<WebRequest>& request) const {
+    return isWithheld && IsUnderWay(request) &&
+           isWithheld(static_cast<int>(Info<long>(request->m_transfer->easy, CURLINFO_LOCAL_PORT)));
+  }
+
   // A request owes an answer from the moment it can start until it is done; one that waits for a free connection
   // waits on the answers of the others.
   int AnswersOwed() const {
     std::map<std::string_view, int> inUse = ConnectionsInUse();
-    return static_cast<int>(std::ranges::count_if(
-        m_open, [&](const auto& request) { return !request->IsDone() && HasConnection(request, inUse); }));
+    return static_cast<int>(std::ranges::count_if(m_open, [&](const auto& request) {
+      return !request->IsDone() && HasConnection(request, inUse) && !IsWithheld(request);
+    }));
   }
 
   // The next that may start: the first in the order they were sent whose host has a free connection, and none while
@@ -229,6 +237,10 @@ std::string WebRequest::Escape(std::string_view text) {
 }
 
 int WebRequest::OpenSockets() { return openSockets; }
+
+void WebRequest::SetWithheld(Callback<bool(int localPort)> isWithheld) {
+  Global<Pump>().isWithheld = std::move(isWithheld);
+}
 
 WebRequest::WebRequest(Options options, OnDone onDone)
     : m_options(std::move(options)), m_onDone(std::move(onDone)), m_transfer(std::make_unique<Transfer>()) {

@@ -52,6 +52,9 @@ class WebRequest {
   static std::string Escape(std::string_view text);
   // The connections of all requests that are open, in use or kept for the next request to the same host.
   static int OpenSockets();
+  // For a test whose server withholds some answers on purpose, known by the port of this end of the connection: the
+  // virtual clock waits for every other answer, but runs on past those, so that their time-outs come.
+  static void SetWithheld(Callback<bool(int localPort)> isWithheld);
 
   ~WebRequest();
 

@@ -44,7 +44,14 @@ ApiHooks& Hooks() { return Global<ApiHooks>(); }
 std::string GetText(int key) { return Hooks().GetText(TEXT_CATEGORY, key); }
 CipherKey SessionKey() { return {ApiSession::AesKey(), ApiSession::AesIV()}; }
 
-std::string GetPostData(const ApiRequest& request) {
+// What a reply needs of the moment its request went: the session may have changed since, and the reply is encrypted
+// with the key of the request's session.
+struct Sent {
+  double startTime = 0;
+  CipherKey key;
+};
+
+std::string GetPostData(const ApiRequest& request, const CipherKey& key) {
   RequestParam envelope{
       .SessionId = ApiSession::SessionId().empty() ? WireText() : ApiSession::SessionId(),
       .OS = ApiDefine::GetOS(),
@@ -54,7 +61,7 @@ std::string GetPostData(const ApiRequest& request) {
       .Data = request.plainPostData,
   };
   if (envelope.Data && request.isEncryption) {
-    envelope.Data = AES::Encrypt(*envelope.Data, SessionKey());
+    envelope.Data = AES::Encrypt(*envelope.Data, key);
     if (Logger::IsEnabled()) Logger::Warning(fmt::format("{:02X}", fmt::join(*envelope.Data, "-")));
   }
   const Bytes body = Encode(envelope);
@@ -63,13 +70,14 @@ std::string GetPostData(const ApiRequest& request) {
 }
 
 // Null for a reply that cannot be used.
-std::shared_ptr<ResponseDataBase> ParseResponse(const ApiRequest& request, const std::string& body) {
+std::shared_ptr<ResponseDataBase> ParseResponse(const ApiRequest& request, const std::string& body,
+                                                const CipherKey& key) {
   try {
     const Bytes bytes(body.begin(), body.end());
     ApiCaller::LogRecord(bytes);
     const auto envelope = Decode<ResponseParam>(bytes);
     if (!envelope || !envelope->Data) throw DecodeError("the envelope has no data");
-    const Bytes data = envelope->isEncryption ? AES::Decrypt(*envelope->Data, SessionKey()) : *envelope->Data;
+    const Bytes data = envelope->isEncryption ? AES::Decrypt(*envelope->Data, key) : *envelope->Data;
     ApiCaller::LogRecord(data);
     if (auto reply = request.decode(data)) return reply;
     throw DecodeError("the reply lacks something that it must have");
@@ -93,14 +101,14 @@ void CriticalError(int code) {
 
 bool CanRetryErrCode(int code) { return code == ApiCode::TIMEOUT || code == ApiCode::UNKNOWN; }
 
-void OnReply(const ApiRequest& request, const std::string& body, double startTime) {
-  const auto reply = ParseResponse(request, body);
+void OnReply(const ApiRequest& request, const std::string& body, const Sent& sent) {
+  const auto reply = ParseResponse(request, body, sent.key);
   if (!reply) return CriticalError(ApiCode::PARSE_FAILED);
 
   const int status = reply->StatusCode;
   if (status == 0) {
     request.onSuccess(*reply);
-    ServerTimer::UpdateServerTime(reply->ServerTime, static_cast<float>(Time::Real() - startTime));
+    ServerTimer::UpdateServerTime(reply->ServerTime, static_cast<float>(Time::Real() - sent.startTime));
   } else if (!request.onError(reply.get())) {
     if (status == ApiCode::SESSION_TIMEOUT) ApiSession::Reset();
     CanRetryErrCode(status) ? CommonError(request, status) : CriticalError(status);
@@ -118,9 +126,9 @@ void OnFailure(const ApiRequest& request, const WebResponse& response) {
   }
 }
 
-void OnDone(const ApiRequest& request, const WebResponse& response, double startTime) {
+void OnDone(const ApiRequest& request, const WebResponse& response, const Sent& sent) {
   if (!response.IsOk()) return OnFailure(request, response);
-  Log::Guarded(request.url, [&] { OnReply(request, response.body, startTime); });
+  Log::Guarded(request.url, [&] { OnReply(request, response.body, sent); });
   if (request.isShowConnection) Hooks().HideConnectionWindow();
 }
 
@@ -128,10 +136,11 @@ void OnDone(const ApiRequest& request, const WebResponse& response, double start
 
 void ApiCaller::Request(ApiRequest request) {
   Logger::Debug(kLogTag, request.url);
-  if (request.plainPostData && request.isEncryption && !SessionKey().IsValid()) {
+  Sent sent{.startTime = 0, .key = SessionKey()};
+  if (request.plainPostData && request.isEncryption && !sent.key.IsValid()) {
     return Log::Error(request.url + " was not sent: there is no session to encrypt it with");
   }
-  std::string body = GetPostData(request);
+  std::string body = GetPostData(request, sent.key);
   if (request.isShowConnection) Hooks().ShowConnectionWindow();
 
   Outstanding* owner = &Global<Outstanding>();
@@ -140,10 +149,10 @@ void ApiCaller::Request(ApiRequest request) {
     Timer::After(owner, 0, [request] { OnFailure(request, {.error = "No host"}); });
     return;
   }
-  WebRequest::Send({request.url, std::move(body), {"Content-Type: application/x-msgpack"}, Define::Api::TIMEOUT},
-                   Bind(owner, [request, startTime = Time::Real()](const WebResponse& response) {
-                     OnDone(request, response, startTime);
-                   }));
+  sent.startTime = Time::Real();
+  WebRequest::Send(
+      {request.url, std::move(body), {"Content-Type: application/x-msgpack"}, Define::Api::TIMEOUT},
+      Bind(owner, [request, sent = std::move(sent)](const WebResponse& response) { OnDone(request, response, sent); }));
 }
 
 std::string ApiCaller::GetRetryKey() { return Platform::NewGuid().substr(0, kRetryKeyLength); }

@@ -171,6 +171,20 @@ TEST_F(ApiTest, TheFirstReplyClosesTheConnectingWindowThatTwoRequestsShare) {
   EXPECT_FALSE(m_isConnecting);
 }
 
+// The session can end, or another begin, while a reply is on its way; the reply is the one that its request asked for.
+TEST_F(ApiTest, AReplyIsReadWithTheKeyOfTheSessionThatItsRequestWasSentIn) {
+  StartAsVeteran();
+  for (const auto& endSession : std::vector<std::function<void()>>{
+           [] { ApiSession::Reset(); },
+           [] { ApiSession::SetSession("another", std::string(16, 'v'), std::string(16, 'k')); }}) {
+    const std::string sessionId = ApiSession::SessionId(), iv = ApiSession::AesIV(), key = ApiSession::AesKey();
+    ApiCaller::ItemListAsync(Succeeded());
+    endSession();
+    EXPECT_TRUE(Succeeds());
+    ApiSession::SetSession(sessionId, iv, key);
+  }
+}
+
 TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {
   m_server.Stall("/apiserver/connection");
   const double start = Time::Real();

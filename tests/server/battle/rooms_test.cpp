@@ -336,6 +336,8 @@ TEST_F(RoomsTest, StartersClearAFirstBlockWhichCompletesOnceAndPays) {
   const auto result = client->Ask<BattleScreenResultResponse>(BattleScreenResultRequest{});
   EXPECT_EQ(result.Movecnt, 1);
   EXPECT_EQ(result.Killcnt, kills);
+  // A walk that goes on while the result is on its way to the player, who leaves, earns what the result said.
+  EXPECT_TRUE(Move(client, team[0], 4).Common.Succeed);
   m_server->DropConnections();
   EXPECT_EQ(InWorld([&](World& world) { return world.players.Find(ann.id)->coins; }),
             result.Coinpermove + kills * result.Coinperkill);

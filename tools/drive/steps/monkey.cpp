@@ -31,10 +31,10 @@ constexpr double kNovelty = 2;
 constexpr const char* kFaultPaths[] = {"/",      "/user",    "/home", "/monster", "/item",
                                        "/gacha", "/present", "/navi", "/release"};
 constexpr int kFaultStatuses[] = {500, 10007, 10011, 10016, 99999};
-// What the client logs, by design, when the server fails it: a bundle that did not come, and a call made between an
-// expired session and the title. Every other error line fails the run.
+// What the client logs, by design, when the server fails it: a bundle that did not come, at play or at the download
+// screen, and a call made between an expired session and the title. Every other error line fails the run.
 constexpr const char* kFaultErrors[] = {"Failed downloading bundle", "のアセットバンドルが見つからなかった",
-                                        "was not sent: there is no session"};
+                                        "Download Failed: ", "was not sent: there is no session"};
 constexpr const char* kWords[] = {"Robin",          "",   " ",   "password123", "[FF0000]<fontsize:99>{0}",
                                   "あいうえお漢字", "-1", "1e99"};
 

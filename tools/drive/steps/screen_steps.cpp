@@ -102,11 +102,12 @@ const StepTable kSteps{
     {"wait node", "PATH [SECONDS]", "until that node is active", [](StepCall& call) { WaitForNode(call, true); }},
     {"wait gone", "PATH [SECONDS]", "until it is not", [](StepCall& call) { WaitForNode(call, false); }},
     {"wait enabled", "PATH [SECONDS]", "until that button can be pressed", WaitForButton},
-    {"wait scene", "NAME", "until that scene is there and its curtain open",
+    {"wait scene", "NAME [SECONDS]", "until that scene is there and its curtain open",
      [](StepCall& call) {
        const std::string name = call.Word();
        call.play.RunUntil(
-           [&] { return Global<World>().SceneName() == name && !LoadingScreen::instance()->IsShowing(); }, name);
+           [&] { return Global<World>().SceneName() == name && !LoadingScreen::instance()->IsShowing(); }, name,
+           call.NumberOr(Playground::kPatienceSeconds));
      }},
     {"wait quit", "", "until the game has asked to end",
      [](StepCall& call) { call.play.RunUntil([] { return Global<Application>().isQuitting; }, "the end"); }},
