@@ -19,9 +19,15 @@ BattleServerState& State() { return Global<BattleServerState>(); }
 void DisconnectFieldReal() {
   for (const auto& [userId, connection] : std::exchange(State().npcConnection, {})) connection->Disconnect();
   if (const auto field = State().field) field->Disconnect();
+  State().npcMovesUnsettled.clear();
 }
 
 }  // namespace
+
+void BattleServerState::SettleNpcMove(uint32_t monsterId) {
+  const auto found = npcMovesUnsettled.find(monsterId);
+  if (found != npcMovesUnsettled.end() && --found->second <= 0) npcMovesUnsettled.erase(found);
+}
 
 BattleServerConnectionPtr BattleServerState::NewConnection(const std::string& blockId) {
   return std::make_shared<BattleServerConnection>(blockId, UserModel::GetModel()->Self()->Id);
@@ -70,7 +76,10 @@ void BattleServerMgr::ConnectToField(const std::string& blockId, BattleServerRes
   // A visit that ended without disconnecting must not stay in its room, nor drive this block's monsters from there.
   if (State().field && State().field->IsAlive()) DisconnectFieldReal();
   const auto field = State().field = BattleServerState::NewConnection(blockId);
+  State().npcMovesUnsettled.clear();
   if (State().isTutorial) return onJoinRoom(TutorialRoom::RandomState());
+
+  field->resp.onMove += Bind(*field, [](const MoveResponse& move) { State().SettleNpcMove(move.rawData.Monsterid); });
 
   field->resp.AddJoinCallback([](const RoomInResponse&) { State().onFieldConnection(); });
   field->resp.AddJoinCallback(std::move(onJoinRoom));

@@ -39,7 +39,8 @@ class BattleServerMgr {
   static void RequestNormalAttack(const FieldActor& attacker, uint32_t defId, NormalBattleRequest::OnFail onFail);
   static void RequestCombinedBattle(const FieldActor& initMonster, const std::vector<EnclosedArea>& territories,
                                     CombinedBattleRequest::OnFail onFail);
-  // Whether a move of this monster has been sent, on whichever connection, and not yet answered.
+  // Whether a move of this monster has been asked for and has been neither refused nor broadcast on the field's
+  // connection yet.
   static bool IsMovePending(const MonsterInfo& monster);
 
   // These reach the monster on whichever block it stands, from any scene.

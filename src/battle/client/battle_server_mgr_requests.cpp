@@ -97,8 +97,22 @@ void BattleServerMgr::RequestMove(const FieldActor& monster, const std::vector<C
   onFail = WhileRented(monster, onFail);
   if (const auto room = TutorialField())
     return State().tutorial.Move(*room, *monster.info, posList, isFirstAction, onFail);
+  if (!OpenField()) return;
+  const uint32_t monsterId = monster.info->Monsterid;
+  const bool isNpc = monster.info->Userid != OwnId();
+  if (isNpc) {
+    ++State().npcMovesUnsettled[monsterId];
+    onFail = Unowned([monsterId, onFail](const MoveRequest* req, eMonsterMoveStatus status) {
+      State().SettleNpcMove(monsterId);
+      onFail(req, status);
+    });
+  }
   RequestFieldMsgWithNpcSupport(monster.info->Userid, [=](FieldRequest& req) {
-    if (monster.rental.Token().IsAlive()) req.RequestMove(*monster.info, posList, onFail);
+    if (monster.rental.Token().IsAlive()) {
+      req.RequestMove(*monster.info, posList, onFail);
+    } else if (isNpc) {
+      State().SettleNpcMove(monsterId);
+    }
   });
 }
 
@@ -120,6 +134,7 @@ void BattleServerMgr::RequestCombinedBattle(const FieldActor& initMonster, const
 }
 
 bool BattleServerMgr::IsMovePending(const MonsterInfo& monster) {
+  if (monster.Userid != OwnId()) return State().npcMovesUnsettled.contains(monster.Monsterid);
   const BattleServerConnection* connection = GetControllerConnection(monster.Userid);
   return connection && connection->req.moveQueue.IsPendingForMonster(monster.Monsterid);
 }

@@ -26,6 +26,11 @@ struct BattleServerState {
 
   BattleServerConnectionPtr field;
   std::map<uint32_t, BattleServerConnectionPtr> npcConnection;
+  // By monster, the moves of computer-controlled users that were asked for and have not been settled yet. Such a move
+  // is answered on its user's connection but walked when the field's connection brings its broadcast, and the two need
+  // not come in the same frame; a refusal comes only as the answer. Either settles the move.
+  std::map<uint32_t, int> npcMovesUnsettled;
+  void SettleNpcMove(uint32_t monsterId);
   // Each carries one come-home or item to another block.
   std::vector<BattleServerConnectionPtr> msg;
 

@@ -207,6 +207,52 @@ TEST_F(ConnectionTest, AMalformedAnswerFailsTheMoveThatItAnswersAndTheMonsterCan
   EXPECT_THAT(Dialog(), IsEmpty());
 }
 
+// A wild monster's move is answered on the connection of the user that the wild monsters belong to, while the field's
+// connection brings the broadcast that the monster walks, and the one can come long before the other. Until the move
+// is walked or refused the monster is on its way, or a route drawn meanwhile would be walked by the older move.
+TEST_F(ConnectionTest, AWildMonstersMoveIsPendingUntilTheFieldBringsItOrItIsRefused) {
+  constexpr uint32_t kWildUser = 2'000'000'000, kMonster = 9;
+  const auto move = [](eMonsterMoveStatus status) {
+    return Wire(MonsterMoveResponse{
+        .Common = {.Succeed = true}, .User = {kWildUser}, .Monsterid = kMonster, .Tocellid = 1, .Status = status});
+  };
+  const auto moved = move({}), refused = move(eMonsterMoveStatus::eMOVE_EXIST_ENEMY);
+  // This server answers only the asker, so a treasure request is how the field's connection gets the broadcast.
+  ScriptedServer server =
+      Script({Wire(EmptyRoom())}, {{ePayLoadType::eREQ_MONSTER_MOVE, {{moved}, {}, {moved, refused}}},
+                                   {ePayLoadType::eREQ_TREASURE_GET, {{moved}}}});
+  Join();
+  const auto walked = Record(BattleServerMgr::field()->resp.onMove);
+  const auto bringBroadcast = [&] {
+    BattleServerMgr::field()->req.RequestGetTreasure(0);
+    Settle();
+  };
+  const MonsterInfo wild{.Userid = kWildUser, .Monsterid = kMonster};
+
+  // Asked for while the wild monsters' connection is still joining, answered on it, and not yet on the field.
+  BattleServerMgr::RequestMove(Actor(wild), {0, 0, 1, 1}, true, NoteFailure());
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(wild));
+  Settle();
+  ASSERT_THAT(*walked, IsEmpty());
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(wild));
+  bringBroadcast();
+  EXPECT_THAT(*walked, SizeIs(1));
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(wild));
+
+  // The field first: walked, and so free to go on although its answer has not come.
+  BattleServerMgr::RequestMove(Actor(wild), {0, 0, 1, 1}, true, NoteFailure());
+  bringBroadcast();
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(wild));
+
+  // Its answer comes before that of the next move, which is refused.
+  BattleServerMgr::RequestMove(Actor(wild), {0, 0, 1, 1}, true, NoteFailure());
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(wild));
+  Settle();
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(wild));
+  EXPECT_THAT(m_failures, ElementsAre(static_cast<int>(eMonsterMoveStatus::eMOVE_EXIST_ENEMY)));
+  EXPECT_THAT(Dialog(), IsEmpty());
+}
+
 TEST_F(ConnectionTest, ItsOwnMalformedJoinEndsTheVisit) {
   m_play.AllowError("malformed record");
   RoomInResponse room = EmptyRoom();
