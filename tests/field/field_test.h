@@ -17,9 +17,10 @@ class FieldTest : public GameTest {
   // In whose name the server keeps the wild monsters.
   static constexpr uint32_t kWildUser = 2'000'000'000;
 
-  // Does what the home screen does, and leaves the field loading.
-  void BeginEntering() {
+  // Does what the home screen does, and leaves the field loading. What is given runs once the player has signed in.
+  void BeginEntering(const std::function<void()>& beforeField = {}) {
     SignIn();
+    if (beforeField) beforeField();
     // The first report of the network would have the field join again.
     Flag online, listed, detailed;
     GameStateMgr::instance()->onNetworkChange += online.Setter();

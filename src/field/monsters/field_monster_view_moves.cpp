@@ -85,8 +85,11 @@ FieldActor FieldMonsterView::AsActor() const {
 void FieldMonsterView::OnMoveRequestFailed(const MoveRequest* req, eMonsterMoveStatus status) {
   using enum eMonsterMoveStatus;
   if (status == eMOVE_MONSTER_HP_0) {
-    ui->DisplayHpBar(false);
     EndRoute();
+    // A wild monster's refusal comes on a connection of its own, and can come before the field's connection has brought
+    // the battle in which it fell. That battle takes it off the field.
+    if (!IsDead_Info()) return;
+    ui->DisplayHpBar(false);
     return mViewPanel->Despawn(this);
   }
   if (route->cells().empty() || status == eMOVE_FAILURE || !req) return EndRoute();

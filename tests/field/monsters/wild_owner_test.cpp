@@ -2,6 +2,7 @@
 #include "field/monsters/states/monster_versus_state.h"
 #include "field/monsters/states/monster_walking_state.h"
 #include "field/npc/npc_route_input.h"
+#include "tests/battle/client/scripted_server.h"
 #include "tests/field/field_test.h"
 
 namespace fk {
@@ -91,6 +92,69 @@ TEST_F(WildOwnerTest, OnlyTheOwnerMovesTheRoomsWildMonsters) {
 
   HandOverTo(SelfId());
   Play("wait wild");
+}
+
+// The wild monsters' moves are answered on a connection of their own, so a refusal that says a wild monster has fallen
+// can come before the field's connection brings the battle in which it fell. It stays for that battle to take it off.
+TEST_F(WildOwnerTest, AWildMonsterThatHasFallenStaysUntilTheFieldShowsItsBattle) {
+  constexpr uint32_t kOwn = 41, kFallen = 42;
+  std::optional<ScriptedServer> room;
+  BeginEntering([&] {
+    const auto monster = [](uint32_t userId, uint32_t monsterId, eInfluenceType influence, CellId cell) {
+      return MonsterInfo{.Userid = userId,
+                         .Monsterid = monsterId,
+                         .Mstmonstersid = 1100011,
+                         .Influence = influence,
+                         .Cellid = cell,
+                         .Level = 1,
+                         .Hp = 100,
+                         .Maxhp = 100,
+                         .Ap = 20,
+                         .Skillid = 1};
+    };
+    const MonsterInfo own = monster(SelfId(), kOwn, eRED, 7), wild = monster(kWildUser, kFallen, eBLACK, 8);
+    MonsterInfo fallen = wild;
+    fallen.Hp = 0;
+    const RoomInResponse join{.Common = {.Now = 1000, .Succeed = true},
+                              .Influenceidarray = std::vector<uint32_t>(kBlockCells),
+                              .Influenceuseridarray = std::vector<uint32_t>(kBlockCells),
+                              .Monsters = {own, wild},
+                              .Owneruserid = SelfId()};
+    const MonsterMoveResponse refused{.Common = {.Succeed = true},
+                                      .User = {kWildUser, eBLACK},
+                                      .Monsterid = kFallen,
+                                      .Tocellid = 9,
+                                      .Status = eMonsterMoveStatus::eMOVE_MONSTER_HP_0};
+    const NormalBtlResponse battle{.Common = {.Succeed = true},
+                                   .Initiateuserid = SelfId(),
+                                   .Atkmonster = own,
+                                   .Defmonster = fallen,
+                                   .Damagefromattacker = {100},
+                                   .Battledeathmonsterids = {kFallen}};
+    // A treasure request is how the field's connection gets the battle, since this server answers only the asker.
+    server::World& world = m_play.Server().GetWorld();
+    room.emplace(
+        world, world.certificates, ScriptedServer::Records{Wire(join)},
+        std::map<ePayLoadType, std::deque<ScriptedServer::Records>>{
+            {ePayLoadType::eREQ_MONSTER_MOVE, {{Wire(refused)}}}, {ePayLoadType::eREQ_TREASURE_GET, {{Wire(battle)}}}});
+  });
+  Play("wait scene FieldScene");
+  FieldMonsterView* wild = Monsters().GetMonsterForId(kFallen);
+  ASSERT_TRUE(wild);
+  RunUntil([&] { return wild->CanDrawRoute(); });
+
+  wild->route->Begin();
+  wild->route->OnTouchDiffCell(Vec2(1, 1), Vec2(2, 1));
+  wild->WalkFirstStep(true);
+  wild->route->End();
+  const RentedView kept = wild;
+  RunUntil([&] { return !kept || !BattleServerMgr::IsMovePending(*kept->info); });
+  m_play.RunSeconds(1);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(wild->IsDead_State());
+
+  BattleServerMgr::field()->req.RequestGetTreasure(0);
+  RunUntil([&] { return !kept; });
 }
 
 }  // namespace
