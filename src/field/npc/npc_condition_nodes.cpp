@@ -14,7 +14,7 @@ constexpr int kPercent = 100;
 int GetValue(const FieldMonsterView* monster, const NpcSettings& settings) {
   if (settings.inputType == NpcInputType::Fixed_Value) return settings.fixedValue;
   const std::optional<int> value = ParameterOf(*monster->info, settings.paramSingleType);
-  // Only Power has no value: a graph that compares it is faulty scene data, which the log names as it always has.
+  // Power names no value of a monster, so a graph that compares it is faulty: the log says so, and it counts as 0.
   if (!value) Log::Error(EnumName(settings.paramSingleType) + " is not implemented yet!");
   return value.value_or(0);
 }

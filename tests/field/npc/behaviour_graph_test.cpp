@@ -8,6 +8,7 @@ namespace fk {
 namespace {
 
 using ApiDefine::Attribute;
+using testing::HasSubstr;
 using enum eInfluenceType;
 
 std::shared_ptr<NpcCanvas> ParseGraph(const std::string& nodes) {
@@ -189,6 +190,24 @@ TEST_F(BehaviourGraphTest, AMonsterThatHasLeftIsNoTarget) {
   Monsters().Despawn(m_views['X']);
   Put({0, 8}, eRED)->info->Hp = 1;
   EXPECT_EQ(dynamic_cast<NpcActionNode&>(*canvas->ChosenAction()).GetTargetMonster(), m_views['Y']);
+}
+
+// Power names no value of a monster: a graph that compares it counts it as 0, and one that chooses by it chooses none.
+// Both are faults of the graph, which the log names.
+TEST_F(BehaviourGraphTest, PowerHasNoValue) {
+  std::string log;
+  const Lifetime listening;
+  m_play.onLog += Bind(listening, [&](std::string_view line) { log.append(line).append("\n"); });
+  Play("allow error Power is not implemented yet!\nallow error Does not support Power");
+  const std::string power = R"(<node name="power" type="Parameter" inputs="enemies" paramType="Power"/>)";
+  EXPECT_EQ(Outputs(*Calculate(power + R"(<node name="it" type="&lt;" inputs="power three"/>)")), "TF XYZ");
+  EXPECT_EQ(Outputs(*Calculate(power + R"(<node name="it" type="=" inputs="power power"/>)")), "TF XYZ");
+  EXPECT_THAT(log, HasSubstr("Power is not implemented yet!"));
+
+  const auto canvas =
+      Calculate(R"(<node name="it" type="Attack" inputs="yes enemies" isRandom="false" param="Power"/>)");
+  EXPECT_EQ(dynamic_cast<NpcActionNode&>(*canvas->ChosenAction()).GetTargetMonster(), nullptr);
+  EXPECT_THAT(log, HasSubstr("Does not support Power"));
 }
 
 TEST_F(BehaviourGraphTest, AnInvalidNodeBlocksWhatLiesBehindIt) {
