@@ -51,9 +51,11 @@ TEST_F(AudioTest, AHandleActsOnlyOnItsOwnPlaying) {
   AudioManager::Stop(finished);
   RunSeconds(10);
   EXPECT_THAT(Heard(), ElementsAre(Pair("se262", 1)));
+  EXPECT_EQ(AudioManager::IdleVoices(), 0);
   AudioManager::Stop(looping);
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_EQ(Sources().size(), 1u) << "one instance served them all";
+  EXPECT_EQ(AudioManager::IdleVoices(), 1) << "and waits for the next";
 }
 
 using AudioWithoutManifestTest = AppTest;

@@ -34,6 +34,10 @@ void AudioManager::Load(Define::Sound snd, Action onLoad, Action onError) {
   manager->m_soundPool->Load(snd, Unowned([onLoad](const AudioClipPtr&) { onLoad(); }), std::move(onError));
 }
 
+int AudioManager::IdleVoices() {
+  return isInit() ? instance()->m_soundPool->Count() : 0;  // NOLINT(bugprone-unchecked-optional-access): as above
+}
+
 void AudioManager::Unload(Define::Sound snd) {
   if (isInit()) instance()->m_soundPool->Unload(snd);  // NOLINT(bugprone-unchecked-optional-access): as above
 }

@@ -30,6 +30,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   static ReactiveValue<float>& sfxVol();
   static ReactiveValue<float>& bgmVol();
 
+  // The voices that wait for the next sound. The pool keeps every voice that it makes.
+  static int IdleVoices();
+
  private:
   void OnCreate() override { m_soundPool.emplace(GetNode()); }
 

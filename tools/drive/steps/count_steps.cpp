@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/audio/audio_manager.h"
 #include "battle/protocol/record_link.h"
 #include "engine/api.h"
 #include "engine/net/web_request.h"
@@ -8,9 +9,18 @@
 namespace fk::drive {
 namespace {
 
-// What the client holds that a leak would make grow, by the engine's own counts.
+// The voices that play a sound or load one. The pool keeps every voice that it makes, so the idle ones are as many as
+// the most sounds ever heard together, which depends on when the answers came: they are not counted among the nodes.
+int VoicesInUse() {
+  if (!AudioManager::isInit()) return 0;
+  const auto voices = AudioManager::instance()->GetNode()->GetAllInChildren<SoundInstance>();
+  return static_cast<int>(voices.size()) - AudioManager::IdleVoices();
+}
+
+// What the client holds that a leak would make grow, by the engine's and the audio pool's own counts.
 std::map<std::string, int> LiveCounts() {
-  return {{"nodes", Node::LiveCount()},
+  return {{"nodes", Node::LiveCount() - AudioManager::IdleVoices()},
+          {"sounds", VoicesInUse()},
           {"textures", Texture::LiveCount()},
           {"web sockets", WebRequest::OpenSockets()},
           {"battle sockets", static_cast<int>(reclink_open_count())}};
@@ -23,7 +33,7 @@ std::string Describe(const std::map<std::string, int>& counts) {
 }
 
 const StepTable kSteps{
-    {"note counts", "", "writes down how many nodes, textures and sockets the client holds",
+    {"note counts", "", "writes down how many nodes, sounds, textures and sockets the client holds",
      [](StepCall& call) {
        call.play.Client();
        call.play.notedCounts = LiveCounts();
