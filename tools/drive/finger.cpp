@@ -17,6 +17,12 @@ bool IsInSettledWindow(const Node& node) {
   return !window || !(window->IsOpening() || window->IsClosing());
 }
 
+const Node* ReachableAsItCloses(const std::string& path) {
+  const std::vector<Node*> nodes = FindActive(path);
+  const UIBase* window = nodes.empty() ? nullptr : nodes[0]->GetInParents<UIBase>();
+  return window && window->IsClosing() && IsReachable(*nodes[0]) ? nodes[0] : nullptr;
+}
+
 std::string WhyUnreachable(const std::string& path) {
   const std::vector<Node*> nodes = FindActive(path);
   if (nodes.empty()) return "it is not on the screen";
@@ -66,6 +72,24 @@ void FingerUp(Playground& play) { Post(play, InputEvent::Type::PointerUp, Global
 void Tap(Playground& play, Vec2 place) {
   FingerDown(play, place);
   play.RunSeconds(kTapSeconds);
+  FingerUp(play);
+}
+
+void TapCovered(Playground& play, const std::string& path) {
+  play.Client();
+  const std::vector<Node*> nodes = FindActive(path);
+  if (nodes.empty()) throw Failure("it is not on the screen");
+  if (IsReachable(*nodes[0])) throw Failure("nothing covers it");
+  Tap(play, ScreenRect(*nodes[0]).Center());
+}
+
+void TapClosing(Playground& play, const std::string& path) {
+  const Node* node = nullptr;
+  play.RunUntil([&] { return (node = ReachableAsItCloses(path)) || FindActive(path).empty(); }, path + " to close");
+  if (!node) throw Failure("its window went, and nothing ever reached it as it closed");
+  FingerDown(play, ScreenRect(*node).Center());
+  play.RunSeconds(kTapSeconds);
+  if (!ReachableAsItCloses(path)) throw Failure("its window had closed before the finger was lifted");
   FingerUp(play);
 }
 

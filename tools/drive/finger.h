@@ -13,6 +13,11 @@ void FingerDown(Playground& play, Vec2 place);
 void FingerMove(Playground& play, Vec2 to);
 void FingerUp(Playground& play);
 void Tap(Playground& play, Vec2 place);
+// A tap where the node is, which something over it must take: fails when a touch there would reach the node.
+void TapCovered(Playground& play, const std::string& path);
+// Waits until the node's window is closing with nothing over the node, and taps it then; fails when the window has gone
+// before the finger is lifted.
+void TapClosing(Playground& play, const std::string& path);
 // Long enough for a long press, unless told otherwise.
 void Press(Playground& play, Vec2 place, std::optional<double> seconds = {});
 
