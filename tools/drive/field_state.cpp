@@ -22,6 +22,7 @@ std::string Describe(const std::vector<uint32_t>& influences, std::vector<Monste
 }  // namespace
 
 std::string DescribeClientsField() {
+  if (!CellViewPanel::instance() || !FieldMonsterViewPanel::instance()) return "no field on the screen";
   std::vector<uint32_t> influences;
   CellViewPanel::instance()->DoOnAllCells(
       [&](CellView* cell, CellId) { influences.push_back(static_cast<uint32_t>(cell->influenceId())); });
@@ -35,9 +36,9 @@ std::string DescribeClientsField() {
 std::string DescribeServersField(Playground& play, const std::string& blockId) {
   if (play.IsGuest()) return play.peer->ServersField(blockId);
   server::World& world = play.Server().GetWorld();
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
-  const auto block = server::GridBlock::FromId(blockId).value();
-  const RoomInResponse state = world.Transact([&] { return server::Battlefield(world, block).State(); });
+  const std::optional<server::GridBlock> block = server::GridBlock::FromId(blockId);
+  if (!block) throw Failure(fmt::format("the client plays no block (it names {:?})", blockId));
+  const RoomInResponse state = world.Transact([&] { return server::Battlefield(world, *block).State(); });
   return Describe(state.Influenceidarray, state.Monsters);
 }
 

@@ -90,7 +90,16 @@ bool IsNested(const Field& field) {
   return field.is_repeated() || field.type() == Field::TYPE_BYTES || field.type() == Field::TYPE_MESSAGE;
 }
 
-// Every message that a payload type carries, with that type, in the order of the payload types.
+// Where an element stands in the schema, as FILE:LINE.
+std::string Where(const pb::EnumValueDescriptor& element) {
+  pb::SourceLocation location;
+  if (!element.GetSourceLocation(&location)) return element.file()->name();
+  return fmt::format("{}:{}", element.file()->name(), location.start_line + 1);
+}
+
+// Every message that a payload type carries, with that type, in the order of the payload types. A comment of one word
+// names the message; one of several words says that the type carries none of its own. A name that is no message is a
+// slip, and would leave that message out of the codec without a word, so the schema is refused.
 std::vector<std::pair<std::string, std::string>> PayloadTypes(const pb::FileDescriptor& schema) {
   const pb::EnumDescriptor* types = schema.FindEnumTypeByName(std::string(kPayloadTypes));
   if (!types) throw std::runtime_error(fmt::format("{} declares no {}", schema.name(), kPayloadTypes));
@@ -99,9 +108,17 @@ std::vector<std::pair<std::string, std::string>> PayloadTypes(const pb::FileDesc
   for (int i = 0; i < types->value_count(); ++i) {
     const pb::EnumValueDescriptor& type = *types->value(i);
     std::string message = TrailingComment(type);
-    if (!schema.FindMessageTypeByName(message)) continue;
+    if (message.empty()) {
+      throw std::runtime_error(
+          fmt::format("{}: {} has no comment that says what it carries", Where(type), type.name()));
+    }
+    if (message.find_first_of(" \t") != std::string::npos) continue;
+    if (!schema.FindMessageTypeByName(message)) {
+      throw std::runtime_error(
+          fmt::format("{}: {} carries {}, which is no message of the schema", Where(type), type.name(), message));
+    }
     if (!messages.insert(message).second) {
-      throw std::runtime_error(fmt::format("{} names {} a second time", type.name(), message));
+      throw std::runtime_error(fmt::format("{}: {} names {} a second time", Where(type), type.name(), message));
     }
     carried.emplace_back(std::move(message), type.name());
   }
@@ -219,10 +236,12 @@ int Run(const std::filesystem::path& descriptorSet, const std::filesystem::path&
   pb::DescriptorPool pool;
   const pb::FileDescriptor* schema = pool.BuildFile(set.file(0));
   if (!schema) throw std::runtime_error(fmt::format("{} does not describe a sound schema", descriptorSet.string()));
+  // All or nothing: a schema that is refused leaves no header behind.
+  const std::string enums = Enums(*schema), messages = Messages(*schema), fields = MessageFields(*schema);
   std::filesystem::create_directories(outDir);
-  Write(outDir / "enums.h", Enums(*schema));
-  Write(outDir / "messages.h", Messages(*schema));
-  Write(outDir / "message_fields.h", MessageFields(*schema));
+  Write(outDir / "enums.h", enums);
+  Write(outDir / "messages.h", messages);
+  Write(outDir / "message_fields.h", fields);
   return 0;
 }
 

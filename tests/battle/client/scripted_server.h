@@ -16,7 +16,8 @@ std::pair<int, std::string> Wire(const auto& message) {
 }
 
 // Takes the battle server's place: answers a join, and any other request that it was given records for, with those
-// records, and nothing else at all. Later requests of a kind take the records given after, if there are any.
+// records, and nothing else at all. Later requests of a kind take the records given after, if there are any; for the
+// joins, those given among the answers come after the first.
 class ScriptedServer final : public server::RecordListener::Handler {
  public:
   using Records = std::vector<std::pair<int, std::string>>;
@@ -24,7 +25,7 @@ class ScriptedServer final : public server::RecordListener::Handler {
   ScriptedServer(server::World& world, const server::Certificates& identity, Records join,
                  std::map<ePayLoadType, std::deque<Records>> answers = {})
       : m_answers(std::move(answers)), m_listener(0, identity.certificate, identity.privateKey) {
-    m_answers[ePayLoadType::eREQ_ROOM_IN] = {std::move(join)};
+    m_answers[ePayLoadType::eREQ_ROOM_IN].push_front(std::move(join));
     m_listener.Start(*this);
     world.battlePort = m_listener.Port();
   }

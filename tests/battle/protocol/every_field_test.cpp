@@ -2,6 +2,7 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <fstream>
+#include <set>
 
 #include "battle/protocol/message_codec.h"
 #include "battle/protocol/message_fields.h"
@@ -167,12 +168,36 @@ void ExpectEveryFieldBack(const Schema& schema, const std::string& name) {
   EXPECT_EQ(resent, sent);
 }
 
+// A message and every message that it holds, at any depth.
+void Cover(const Schema& schema, const std::string& message, std::set<std::string>& covered) {
+  if (!covered.insert(message).second) return;
+  for (const SchemaField& field : schema.at(message)) {
+    if (field.type == kMessage) Cover(schema, field.typeName, covered);
+  }
+}
+
 TEST(MessageCodec, CarriesEveryFieldOfEveryMessageBothWays) {
   const Schema schema = ReadSchema(FIELDKIN_MESSAGE_SCHEMA);
   ASSERT_TRUE(schema.contains("MonsterInfo"));
-#define EXPECT_EVERY_FIELD_BACK(Message) ExpectEveryFieldBack<Message>(schema, #Message);
+  std::set<std::string> covered;
+#define EXPECT_EVERY_FIELD_BACK(Message)           \
+  ExpectEveryFieldBack<Message>(schema, #Message); \
+  Cover(schema, #Message, covered);
   FK_PAYLOAD_MESSAGES(EXPECT_EVERY_FIELD_BACK)
 #undef EXPECT_EVERY_FIELD_BACK
+
+  // A message that the codec does not carry was covered by nothing above, and no record can hold it. The schema
+  // declares one such message for later use; every other one must have been covered.
+  const std::set<std::string> carriedByNothing = {"ItemInfo"};
+  std::vector<std::string> uncovered, wronglyListed;
+  for (const auto& [message, fields] : schema) {
+    if (!covered.contains(message) && !carriedByNothing.contains(message)) uncovered.push_back(message);
+  }
+  for (const std::string& message : carriedByNothing) {
+    if (!schema.contains(message) || covered.contains(message)) wronglyListed.push_back(message);
+  }
+  EXPECT_THAT(uncovered, testing::IsEmpty()) << "declared in the schema, yet carried by no payload type";
+  EXPECT_THAT(wronglyListed, testing::IsEmpty()) << "carried after all, or no longer declared";
 }
 
 }  // namespace

@@ -22,6 +22,26 @@ class WildOwnerTest : public FieldTest {
     const bool decides = input && input->owner() == view;
     return decides == view->IsOwner() ? std::optional(decides) : std::nullopt;
   }
+  // A monster of a scripted room.
+  static MonsterInfo Scripted(uint32_t userId, uint32_t monsterId, eInfluenceType influence, CellId cell) {
+    return MonsterInfo{.Userid = userId,
+                       .Monsterid = monsterId,
+                       .Mstmonstersid = 1100011,
+                       .Influence = influence,
+                       .Cellid = cell,
+                       .Level = 1,
+                       .Hp = 100,
+                       .Maxhp = 100,
+                       .Ap = 20,
+                       .Skillid = 1};
+  }
+  // Sends a wild monster one step to the right, as its behaviour graph would.
+  static void StepRight(FieldMonsterView* view) {
+    view->route->Begin();
+    view->route->OnTouchDiffCell(Vec2(1, 1), Vec2(2, 1));
+    view->WalkFirstStep(true);
+    view->route->End();
+  }
 };
 
 TEST_F(WildOwnerTest, EveryWildMonsterChangesHandsWhateverItIsDoing) {
@@ -94,25 +114,76 @@ TEST_F(WildOwnerTest, OnlyTheOwnerMovesTheRoomsWildMonsters) {
   Play("wait wild");
 }
 
+// A wild monster's move that is owed when the room is lost ends with its connection, whether that connection had not
+// joined yet or had: no wild monster of the block waits for an answer any more, and on the next visit they move again.
+TEST_F(WildOwnerTest, AWildMoveOwedWhenTheRoomIsLostIsPendingNoLonger) {
+  const auto loseTheRoomWhileAWildMoveIsOwed = [&] {
+    std::optional<MonsterInfo> waiting;
+    RunUntil([&] {
+      for (const FieldMonsterView* view : Monsters().monsterViewList) {
+        if (view->info->Userid == kWildUser && BattleServerMgr::IsMovePending(*view->info)) waiting = *view->info;
+      }
+      return waiting.has_value();
+    });
+    Play("server disconnect\nwait window ConnectionErrorWindow");
+    EXPECT_FALSE(BattleServerMgr::IsMovePending(*waiting));
+    Play("server clear\ntap ConnectionErrorWindow/Ok\nwait scene HomeScene");
+    EXPECT_FALSE(BattleServerMgr::IsMovePending(*waiting));
+  };
+  const std::string_view enterAgain = "include enter_field.steps\nwait owner\nwait wild";
+
+  {
+    SCOPED_TRACE("the first wild move, which opens their connection and waits for it to join");
+    BeginEntering([&] { Play("server delay rooms 3"); });
+    Play("wait scene FieldScene");
+    ASSERT_TRUE(Monsters().isNpcOwner);
+    loseTheRoomWhileAWildMoveIsOwed();
+    Play(enterAgain);
+  }
+  {
+    SCOPED_TRACE("a wild move sent on their joined connection");
+    Play("server delay rooms 3");
+    loseTheRoomWhileAWildMoveIsOwed();
+    Play(enterAgain);
+  }
+}
+
+// The room refuses the wild monsters' connection, with their first move waiting for its join: the field closes, and
+// that move is pending no longer.
+TEST_F(WildOwnerTest, AWildMoveWhoseConnectionIsRefusedIsPendingNoLonger) {
+  constexpr uint32_t kWild = 42;
+  std::optional<ScriptedServer> room;
+  BeginEntering([&] {
+    const RoomInResponse join{.Common = {.Now = 1000, .Succeed = true},
+                              .Influenceidarray = std::vector<uint32_t>(kBlockCells),
+                              .Influenceuseridarray = std::vector<uint32_t>(kBlockCells),
+                              .Monsters = {Scripted(kWildUser, kWild, eBLACK, 8)},
+                              .Owneruserid = SelfId()};
+    const RoomInResponse refused{.Common = {.Errorcode = eErrorCode::eROOM_NO_ENTRY}};
+    const ScriptedServer::Records refusal{{static_cast<int>(ePayLoadType::eUCAST_ROOM_IN), EncodeMessage(refused)}};
+    server::World& world = m_play.Server().GetWorld();
+    room.emplace(world, world.certificates, ScriptedServer::Records{Wire(join)},
+                 std::map<ePayLoadType, std::deque<ScriptedServer::Records>>{{ePayLoadType::eREQ_ROOM_IN, {refusal}}});
+  });
+  Play("wait scene FieldScene");
+  FieldMonsterView* wild = Monsters().GetMonsterForId(kWild);
+  ASSERT_TRUE(wild);
+  RunUntil([&] { return wild->CanDrawRoute(); });
+  const MonsterInfo info = *wild->info;
+
+  StepRight(wild);
+  EXPECT_TRUE(BattleServerMgr::IsMovePending(info));
+  Play("wait window ConnectionErrorWindow");
+  EXPECT_FALSE(BattleServerMgr::IsMovePending(info));
+}
+
 // The wild monsters' moves are answered on a connection of their own, so a refusal that says a wild monster has fallen
 // can come before the field's connection brings the battle in which it fell. It stays for that battle to take it off.
 TEST_F(WildOwnerTest, AWildMonsterThatHasFallenStaysUntilTheFieldShowsItsBattle) {
   constexpr uint32_t kOwn = 41, kFallen = 42;
   std::optional<ScriptedServer> room;
   BeginEntering([&] {
-    const auto monster = [](uint32_t userId, uint32_t monsterId, eInfluenceType influence, CellId cell) {
-      return MonsterInfo{.Userid = userId,
-                         .Monsterid = monsterId,
-                         .Mstmonstersid = 1100011,
-                         .Influence = influence,
-                         .Cellid = cell,
-                         .Level = 1,
-                         .Hp = 100,
-                         .Maxhp = 100,
-                         .Ap = 20,
-                         .Skillid = 1};
-    };
-    const MonsterInfo own = monster(SelfId(), kOwn, eRED, 7), wild = monster(kWildUser, kFallen, eBLACK, 8);
+    const MonsterInfo own = Scripted(SelfId(), kOwn, eRED, 7), wild = Scripted(kWildUser, kFallen, eBLACK, 8);
     MonsterInfo fallen = wild;
     fallen.Hp = 0;
     const RoomInResponse join{.Common = {.Now = 1000, .Succeed = true},
@@ -143,10 +214,7 @@ TEST_F(WildOwnerTest, AWildMonsterThatHasFallenStaysUntilTheFieldShowsItsBattle)
   ASSERT_TRUE(wild);
   RunUntil([&] { return wild->CanDrawRoute(); });
 
-  wild->route->Begin();
-  wild->route->OnTouchDiffCell(Vec2(1, 1), Vec2(2, 1));
-  wild->WalkFirstStep(true);
-  wild->route->End();
+  StepRight(wild);
   const RentedView kept = wild;
   RunUntil([&] { return !kept || !BattleServerMgr::IsMovePending(*kept->info); });
   m_play.RunSeconds(1);

@@ -24,7 +24,9 @@ bool IsOn(StepCall& call) {
 // The player of the account that "account veteran" made.
 int PlayerId(server::World& world, const Playground& play) {
   if (play.userCode.empty()) throw Failure("whose? No step has made an account");
-  return world.players.FindByCode(play.userCode).value().id;  // NOLINT(bugprone-unchecked-optional-access): throws
+  const std::optional<server::Player> player = world.players.FindByCode(play.userCode);
+  if (!player) throw Failure(fmt::format("the server knows no account {}", play.userCode));
+  return player->id;
 }
 
 // What is expected may still be counting up or on its way.

@@ -133,6 +133,7 @@ void WaitForRest(StepCall& call) {
 
 void ExpectField(StepCall& call) {
   const auto serversField = [&] { return DescribeServersField(call.play, UserModel::GetModel()->PlayingBlockId()); };
+  serversField();  // says so at once when the client plays no block
   try {
     call.play.RunUntil([&] { return DescribeClientsField() == serversField(); }, "the same field");
   } catch (const Failure& failure) {
@@ -146,8 +147,12 @@ void ExpectCoins(StepCall& call) {
   server::World& world = call.play.Server().GetWorld();
   const auto coinsOf = [&] {
     const int id = UserModel::GetModel()->Self()->Id;
-    return world.Transact([&] { return world.players.Find(id).value().coins; });
+    const std::optional<server::Player> player = world.Transact([&] { return world.players.Find(id); });
+    if (!player && id == 0) throw Failure("the client has not signed in as any player");
+    if (!player) throw Failure(fmt::format("the server knows no player {}, whom the client has signed in as", id));
+    return player->coins;
   };
+  coinsOf();
   try {
     call.play.RunUntil([&] { return UserModel::GetModel()->Self()->Coin == coinsOf(); }, "the same coins");
   } catch (const Failure& failure) {
