@@ -91,4 +91,8 @@ void LocalServer::RequireAppVersion(const std::string& version) { m_services->si
 
 void LocalServer::AdvanceClock(int64_t seconds) { GetWorld().clock.Advance(seconds); }
 
+void LocalServer::FixChances(bool outcome, int times) {
+  GetWorld().Transact([&] { GetWorld().dice.FixChances(outcome, times); });
+}
+
 }  // namespace fk::server

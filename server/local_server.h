@@ -62,6 +62,8 @@ class LocalServer {
   // Older clients are told to update.
   void RequireAppVersion(const std::string& version);
   void AdvanceClock(int64_t seconds);
+  // The next `times` chances of the dice (a combination's great success, a skill that acts, an egg) come out so.
+  void FixChances(bool outcome, int times = kAlways);
 
  private:
   struct Services;

@@ -16,7 +16,19 @@ class Dice {
     if (high < low) throw std::invalid_argument("nothing to choose from");
     return low + static_cast<int>(m_engine() % static_cast<uint64_t>(high - low + 1));
   }
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
+  bool Chance(int percent) {
+    const bool rolled = Between(1, 100) <= percent;
+    if (m_fixedChances == 0) return rolled;
+    if (m_fixedChances > 0) --m_fixedChances;
+    return m_fixedOutcome;
+  }
+
+  // A test's say in the outcome: the next `times` chances (negative for all) come out so, whatever their odds. The
+  // dice still roll, so that every later draw is the seed's own.
+  void FixChances(bool outcome, int times) {
+    m_fixedOutcome = outcome;
+    m_fixedChances = times;
+  }
 
   // One of the choices, each as likely as its `weight` says.
   const auto& Weighted(const auto& choices) {
@@ -30,6 +42,8 @@ class Dice {
 
  private:
   std::mt19937_64 m_engine;
+  bool m_fixedOutcome = false;
+  int m_fixedChances = 0;
 };
 
 }  // namespace fk::server

@@ -56,17 +56,24 @@ TEST_F(Belongings, CombiningAgreesWithTheMasterListThatTheClientPreviewsFrom) {
   const auto row = [&](int species, int level) {
     return *std::ranges::find_if(masters.MstExps, [&](auto& exp) { return exp.Id == species && exp.Level == level; });
   };
-  const RequestCombineMonsterData request{GiveMonster(kBlazefox),
-                                          {GiveMonster(kEmberkit, 3), GiveMonster(kGloomlet, 2)}};
-  const auto result = client->Call<ResponseCombineMonsterData>("/combine/monster", request).Combine.value();
+  for (const bool isGreat : {false, true}) {
+    SCOPED_TRACE(isGreat ? "a great success" : "a plain success");
+    server->FixChances(isGreat, 1);
+    const int coins = Self().coins;
+    const size_t monsters = Box().size();
+    const RequestCombineMonsterData request{GiveMonster(kBlazefox),
+                                            {GiveMonster(kEmberkit, 3), GiveMonster(kGloomlet, 2)}};
+    const auto result = client->Call<ResponseCombineMonsterData>("/combine/monster", request).Combine.value();
 
-  const ResponseMonsterData& base = result.CombinedMonster.value();
-  EXPECT_EQ(base.Exp, (60 * 3 * 1.5 + 60 * 2) * (result.IsCriticalSuccess ? 2 : 1));
-  EXPECT_LE(row(kBlazefox, base.Level).Exp, base.Exp);
-  EXPECT_GT(row(kBlazefox, base.Level + 1).Exp, base.Exp);
-  EXPECT_EQ(base.Hp, base.MaxHp);
-  EXPECT_EQ(result.Coin, login.User->Coin - row(kEmberkit, 3).UseCoin - row(kGloomlet, 2).UseCoin);
-  EXPECT_EQ(Box().size(), login.Monsters.size() + 1);
+    const ResponseMonsterData& base = result.CombinedMonster.value();
+    EXPECT_EQ(result.IsCriticalSuccess, isGreat);
+    EXPECT_EQ(base.Exp, (60 * 3 * 1.5 + 60 * 2) * (isGreat ? 2 : 1));
+    EXPECT_LE(row(kBlazefox, base.Level).Exp, base.Exp);
+    EXPECT_GT(row(kBlazefox, base.Level + 1).Exp, base.Exp);
+    EXPECT_EQ(base.Hp, base.MaxHp);
+    EXPECT_EQ(result.Coin, coins - row(kEmberkit, 3).UseCoin - row(kGloomlet, 2).UseCoin);
+    EXPECT_EQ(Box().size(), monsters + 1);
+  }
 }
 
 TEST_F(Belongings, GuardsMonstersThatMayNotBeGivenUp) {

@@ -35,6 +35,18 @@ TEST(Dice, AnEmptyChoiceFailsTheRequestInsteadOfDividingByZero) {
   EXPECT_EQ(dice.Weighted(std::vector<Choice>{{0}, {5}}).weight, 5);
 }
 
+TEST(Dice, FixedChancesComeOutSoAndLeaveTheLaterRollsToTheSeed) {
+  Dice fixed(7), drawn(7);
+  fixed.FixChances(true, 2);
+  EXPECT_TRUE(fixed.Chance(0));
+  EXPECT_TRUE(fixed.Chance(0));
+  drawn.Chance(0);
+  drawn.Chance(0);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(fixed.Chance(50), drawn.Chance(50)) << i;
+  fixed.FixChances(false, -1);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(fixed.Chance(100)) << i;
+}
+
 TEST_F(BattleRulesTest, EachKindOfSkillChangesTheHits) {
   const struct {
     const char* name;

@@ -251,6 +251,14 @@ const StepTable kServerSteps{
      "time drawn from --seed up to UPTO; a later delay for the prefix replaces it, the longest prefix holds, and the "
      "other player's answers are never late",
      DelayAnswers},
+    {"server chance", "yes|no [TIMES]",
+     "the next chances that the server's dice roll (a combination's great success, a skill that acts, an egg) come out "
+     "so, whatever their odds",
+     [](StepCall& call) {
+       const std::string outcome = call.Word();
+       if (outcome != "yes" && outcome != "no") throw Failure("yes or no?");
+       call.play.Server().FixChances(outcome == "yes", Times(call));
+     }},
     {"server disconnect", "", "breaks the connections to the battle rooms",
      [](StepCall& call) { call.play.Server().DropBattleConnections(); }},
     {"server maintenance", "on|off", "", [](StepCall& call) { call.play.Server().SetMaintenance(IsOn(call)); }},
