@@ -65,6 +65,11 @@ std::string TextOf(const Node& node) {
   return {};
 }
 
+std::string DownloadCount() {
+  const std::vector<Node*> counts = FindActive("AssetLoadingScreen/Count");
+  return counts.empty() ? "" : TextOf(*counts[0]);
+}
+
 Rect ScreenRect(const Node& node) {
   const BoxCollider* collider = node.Get<BoxCollider>();
   const Widget* widget = node.Get<Widget>();

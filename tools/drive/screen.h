@@ -15,6 +15,8 @@ std::vector<Node*> ActiveNodes();
 std::vector<Node*> FindActive(std::string_view path);
 // What the first active label at or below the node reads.
 std::string TextOf(const Node& node);
+// How many bundles the boot download has fetched, as its screen shows them; empty elsewhere. It moves on by itself.
+std::string DownloadCount();
 
 Rect ScreenRect(const Node& node);
 // Whether a touch in the node's middle reaches it, something in it, or the button that it is part of.

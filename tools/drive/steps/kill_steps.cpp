@@ -73,7 +73,7 @@ std::vector<Stop> StopsHome(const std::string& name) {
   return {
       {[] { return Global<World>().SceneName() == "HomeScene" && !LoadingScreen::instance()->IsShowing(); }, ""},
       {window(ResourceId::UserPolicyWindow), "tap UserPolicyWindow/Agree"},
-      {window(ResourceId::ConfirmDownloadWindow), "tap ConfirmDownloadWindow/Ok"},
+      {window(ResourceId::ConfirmDownloadWindow), "tap ConfirmDownloadWindow/Ok\nwait download"},
       {window(ResourceId::RegisterUserNameWindow),
        fmt::format("tap RegisterUserNameWindow/Name\ntype {}\ntap RegisterUserNameWindow/Ok", name)},
       {window(ResourceId::ConfirmSelectInfluenceWindow), "tap ConfirmSelectInfluenceWindow/Ok"},

@@ -243,7 +243,10 @@ class Monkey {
       if (isWindow) m_arrivals.push_back(name);
     }
     m_lastKey.clear();
-    if (std::exchange(m_shown, shown) != shown) m_shownSince = m_seconds;
+    // The boot download is left by waiting, for as long as it goes on.
+    const std::string count = DownloadCount();
+    const bool hasDownloaded = std::exchange(m_downloadCount, count) != count;
+    if (std::exchange(m_shown, shown) != shown || hasDownloaded) m_shownSince = m_seconds;
     if (m_seconds - m_shownSince <= kLongestStaySeconds) return;
     if (IsTracingLesson()) {
       m_shownSince = m_seconds;
@@ -264,6 +267,7 @@ class Monkey {
   std::optional<double> m_faultEnd;
   std::vector<std::string> m_shown;
   double m_shownSince = 0;
+  std::string m_downloadCount;
   // How often each window or scene came on the screen.
   std::map<std::string, int> m_reached;
   std::map<std::string, int> m_touched;

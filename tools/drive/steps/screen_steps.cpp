@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <set>
+
+#include "app/core/define.h"
 #include "app/state/loading_screen.h"
 #include "engine/api.h"
 #include "engine/platform/files.h"
@@ -43,6 +46,32 @@ void WaitForButton(StepCall& call) {
     return button && button->IsInteractable();
   };
   call.play.RunUntil(isEnabled, path + " to be enabled", call.NumberOr(Playground::kPatienceSeconds));
+}
+
+// The boot download fetches one bundle after another, so how long it takes grows with their number and the network.
+// What a stuck download shows is a count that stands still: the patience holds for each new count.
+void WaitForDownload(StepCall& call) {
+  const double patience = call.NumberOr(Playground::kPatienceSeconds);
+  call.play.Client();
+  const auto isDownloading = [] { return Global<World>().SceneName() == Define::Scene::ASSET_DOWNLOAD; };
+  bool hasBegun = false;
+  std::set<std::string> counts;
+  std::string count;
+  const auto isOver = [&] {
+    hasBegun = hasBegun || isDownloading();
+    return hasBegun && !isDownloading();
+  };
+  const auto hasMoved = [&] {
+    count = DownloadCount();
+    return counts.insert(count).second;
+  };
+  while (!isOver()) {
+    try {
+      call.play.RunUntil([&] { return isOver() || hasMoved(); }, "the download to go on", patience);
+    } catch (const Failure& failure) {
+      throw Failure(fmt::format("{} (its count reads {:?})", failure.what(), count));
+    }
+  }
 }
 
 void ExpectText(StepCall& call, const std::string& path, const std::string& wanted, bool isWhole) {
@@ -109,6 +138,8 @@ const StepTable kSteps{
            [&] { return Global<World>().SceneName() == name && !LoadingScreen::instance()->IsShowing(); }, name,
            call.NumberOr(Playground::kPatienceSeconds));
      }},
+    {"wait download", "[SECONDS]",
+     "until the game has left the download scene, as long as its count goes on within SECONDS", WaitForDownload},
     {"wait quit", "", "until the game has asked to end",
      [](StepCall& call) { call.play.RunUntil([] { return Global<Application>().isQuitting; }, "the end"); }},
     {"expect text", "PATH TEXT", "the node's label reads so, or soon does",
