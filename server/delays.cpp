@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 namespace fk::server {
 namespace {
@@ -38,12 +40,30 @@ std::optional<int> PortOf(const sockaddr_storage& address) {
   return std::nullopt;
 }
 
+// The connections whose client end is a socket of this process, by its own port and its peer's.
+std::set<Delays::Connection> ConnectionsOfThisProcess() {
+  std::set<Delays::Connection> connections;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string name = entry.path().filename().string();
+    int socket = -1;
+    std::from_chars(name.data(), name.data() + name.size(), socket);
+    sockaddr_storage own{}, peer{};
+    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0) continue;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+    const std::optional<int> ownPort = PortOf(own), peerPort = PortOf(peer);
+    if (ownPort && peerPort) connections.insert({.clientPort = *ownPort, .serverPort = *peerPort});
+  }
+  return connections;
+}
+
 }  // namespace
 
-Delays::Owed::Owed(Delays& delays, Late late) : m_delays(&delays) {
+Delays::Owed::Owed(Delays& delays, Late late, Connection connection) : m_delays(&delays) {
   const std::scoped_lock lock(delays.m_mutex);
   m_id = ++delays.m_lastOwed;
-  delays.m_owed.emplace(m_id, late);
+  delays.m_owed.emplace(m_id, OwedAnswer{late, connection});
 }
 
 Delays::Owed::~Owed() {
@@ -78,20 +98,8 @@ void Delays::Close() {
   m_moved.notify_all();
 }
 
-// The client's end of the connection is a socket of this process whose own port and peer's port are those.
 bool Delays::IsFromThisProcess(int clientPort, int serverPort) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-    const std::string name = entry.path().filename().string();
-    int socket = -1;
-    std::from_chars(name.data(), name.data() + name.size(), socket);
-    sockaddr_storage own{}, peer{};
-    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0 || PortOf(own) != clientPort) continue;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 && PortOf(peer) == serverPort)
-      return true;
-  }
-  return false;
+  return ConnectionsOfThisProcess().contains({.clientPort = clientPort, .serverPort = serverPort});
 }
 
 const Delays::Delay* Delays::Find(const std::string& path) const {
@@ -129,16 +137,25 @@ bool Delays::HasComeLocked(const Late& late) const {
   return m_isClosed || late.round != m_round || m_clock() >= late.due;
 }
 
-void Delays::AwaitAsOwed(const Late& late) {
-  const Owed owed(*this, late);
+void Delays::AwaitAsOwed(const Late& late, Connection connection) {
+  const Owed owed(*this, late, connection);
   std::unique_lock lock(m_mutex);
   while (!HasComeLocked(late)) m_moved.wait_for(lock, kLongestWait);
 }
 
+// A client that lets go of an answer closes its end of the connection, so the answer stops counting the moment that it
+// does: by the clock of the client, not of the thread that would send the answer.
 int Delays::LateAnswers() const {
-  const std::scoped_lock lock(m_mutex);
-  return static_cast<int>(
-      std::ranges::count_if(m_owed, [this](const auto& entry) { return !HasComeLocked(entry.second); }));
+  std::vector<Connection> waiting;
+  {
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& [id, owed] : m_owed) {
+      if (!HasComeLocked(owed.late)) waiting.push_back(owed.connection);
+    }
+  }
+  if (waiting.empty()) return 0;
+  const std::set<Connection> held = ConnectionsOfThisProcess();
+  return static_cast<int>(std::ranges::count_if(waiting, [&](const Connection& c) { return held.contains(c); }));
 }
 
 void Delays::TimeMoved() {

@@ -86,5 +86,24 @@ TEST_F(LateAnswersTest, AnUrgentRequestGoesAheadOfThoseThatWaitAndItsTimeRunsFro
   EXPECT_NEAR(done[11], 4, 8 * kFrame);
 }
 
+// The server still holds back an answer that its client has let go of; the clock must wait for the answers that are
+// owed all the same, as it does on a quick network.
+TEST_F(LateAnswersTest, AnAnswerGivenUpOnHidesNoneThatIsOwed) {
+  m_server.Delay(std::string(kBundles) + "bgm", 8);
+  const double start = Time::Real();
+  const auto timedOut = Get("bgm002", {.timeoutSeconds = 5});
+  const auto aborted = Get("bgm003");
+  ASSERT_TRUE(RunUntil([&] { return m_server.LateAnswers() == 2; }));
+  aborted->Abort();
+  EXPECT_EQ(m_server.LateAnswers(), 1);
+  EXPECT_NEAR(TimesDone({timedOut}, start).at(0), 5, 2 * kFrame);
+  EXPECT_TRUE(timedOut->Response().isTimedOut);
+  EXPECT_EQ(m_server.LateAnswers(), 0) << "though the server keeps both back for 3 s more";
+
+  const double retriedAt = Time::Real();
+  const auto prompt = Get("se_common");
+  EXPECT_LE(TimesDone({prompt}, retriedAt).at(0), 2 * kFrame + 1e-9) << "game time waited for its answer";
+}
+
 }  // namespace
 }  // namespace fk
