@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <set>
 #include <vector>
 
 namespace fk::server {
@@ -40,30 +39,34 @@ std::optional<int> PortOf(const sockaddr_storage& address) {
   return std::nullopt;
 }
 
-// The connections whose client end is a socket of this process, by its own port and its peer's.
-std::set<Delays::Connection> ConnectionsOfThisProcess() {
-  std::set<Delays::Connection> connections;
+bool IsClientEnd(int socket, const Delays::Connection& connection) {
+  sockaddr_storage own{}, peer{};
+  socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+  return getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) == 0 &&
+         PortOf(own) == connection.clientPort &&
+         getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+         PortOf(peer) == connection.serverPort;
+}
+
+// The socket of this process whose own port and peer's port are those of the connection's client end, if one is.
+std::optional<int> ClientEndOf(const Delays::Connection& connection) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
     const std::string name = entry.path().filename().string();
     int socket = -1;
     std::from_chars(name.data(), name.data() + name.size(), socket);
-    sockaddr_storage own{}, peer{};
-    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0) continue;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-    const std::optional<int> ownPort = PortOf(own), peerPort = PortOf(peer);
-    if (ownPort && peerPort) connections.insert({.clientPort = *ownPort, .serverPort = *peerPort});
+    if (IsClientEnd(socket, connection)) return socket;
   }
-  return connections;
+  return std::nullopt;
 }
 
 }  // namespace
 
 Delays::Owed::Owed(Delays& delays, Late late, Connection connection) : m_delays(&delays) {
+  const int clientEnd = ClientEndOf(connection).value_or(-1);
   const std::scoped_lock lock(delays.m_mutex);
   m_id = ++delays.m_lastOwed;
-  delays.m_owed.emplace(m_id, OwedAnswer{late, connection});
+  delays.m_owed.emplace(m_id, OwedAnswer{late, connection, clientEnd});
 }
 
 Delays::Owed::~Owed() {
@@ -99,7 +102,7 @@ void Delays::Close() {
 }
 
 bool Delays::IsFromThisProcess(int clientPort, int serverPort) {
-  return ConnectionsOfThisProcess().contains({.clientPort = clientPort, .serverPort = serverPort});
+  return ClientEndOf({.clientPort = clientPort, .serverPort = serverPort}).has_value();
 }
 
 const Delays::Delay* Delays::Find(const std::string& path) const {
@@ -144,18 +147,18 @@ void Delays::AwaitAsOwed(const Late& late, Connection connection) {
 }
 
 // A client that lets go of an answer closes its end of the connection, so the answer stops counting the moment that it
-// does: by the clock of the client, not of the thread that would send the answer.
+// does: by the clock of the client, not of the thread that would send the answer. A socket that has taken the closed
+// one's number since is another connection.
 int Delays::LateAnswers() const {
-  std::vector<Connection> waiting;
+  std::vector<OwedAnswer> waiting;
   {
     const std::scoped_lock lock(m_mutex);
     for (const auto& [id, owed] : m_owed) {
-      if (!HasComeLocked(owed.late)) waiting.push_back(owed.connection);
+      if (!HasComeLocked(owed.late)) waiting.push_back(owed);
     }
   }
-  if (waiting.empty()) return 0;
-  const std::set<Connection> held = ConnectionsOfThisProcess();
-  return static_cast<int>(std::ranges::count_if(waiting, [&](const Connection& c) { return held.contains(c); }));
+  return static_cast<int>(std::ranges::count_if(
+      waiting, [](const OwedAnswer& owed) { return IsClientEnd(owed.clientEnd, owed.connection); }));
 }
 
 void Delays::TimeMoved() {

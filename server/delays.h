@@ -28,7 +28,6 @@ class Delays {
   struct Connection {
     int clientPort = 0;
     int serverPort = 0;
-    auto operator<=>(const Connection&) const = default;
   };
 
   // An answer that the client counts as owed, kept back: counted by LateAnswers until it is due or released, and only
@@ -102,6 +101,8 @@ class Delays {
   struct OwedAnswer {
     Late late;
     Connection connection;
+    // The socket of the connection's client end, found once.
+    int clientEnd = -1;
   };
   std::map<uint64_t, OwedAnswer> m_owed;
   uint64_t m_lastOwed = 0;
