@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <vector>
 
 namespace fk::server {
 namespace {
@@ -38,12 +39,34 @@ std::optional<int> PortOf(const sockaddr_storage& address) {
   return std::nullopt;
 }
 
+bool IsClientEnd(int socket, const Delays::Connection& connection) {
+  sockaddr_storage own{}, peer{};
+  socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+  return getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) == 0 &&
+         PortOf(own) == connection.clientPort &&
+         getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+         PortOf(peer) == connection.serverPort;
+}
+
+// The socket of this process whose own port and peer's port are those of the connection's client end, if one is.
+std::optional<int> ClientEndOf(const Delays::Connection& connection) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    const std::string name = entry.path().filename().string();
+    int socket = -1;
+    std::from_chars(name.data(), name.data() + name.size(), socket);
+    if (IsClientEnd(socket, connection)) return socket;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-Delays::Owed::Owed(Delays& delays, Late late) : m_delays(&delays) {
+Delays::Owed::Owed(Delays& delays, Late late, Connection connection) : m_delays(&delays) {
+  const int clientEnd = ClientEndOf(connection).value_or(-1);
   const std::scoped_lock lock(delays.m_mutex);
   m_id = ++delays.m_lastOwed;
-  delays.m_owed.emplace(m_id, late);
+  delays.m_owed.emplace(m_id, OwedAnswer{late, connection, clientEnd});
 }
 
 Delays::Owed::~Owed() {
@@ -78,20 +101,8 @@ void Delays::Close() {
   m_moved.notify_all();
 }
 
-// The client's end of the connection is a socket of this process whose own port and peer's port are those.
 bool Delays::IsFromThisProcess(int clientPort, int serverPort) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-    const std::string name = entry.path().filename().string();
-    int socket = -1;
-    std::from_chars(name.data(), name.data() + name.size(), socket);
-    sockaddr_storage own{}, peer{};
-    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&own), &ownSize) != 0 || PortOf(own) != clientPort) continue;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 && PortOf(peer) == serverPort)
-      return true;
-  }
-  return false;
+  return ClientEndOf({.clientPort = clientPort, .serverPort = serverPort}).has_value();
 }
 
 const Delays::Delay* Delays::Find(const std::string& path) const {
@@ -129,16 +140,25 @@ bool Delays::HasComeLocked(const Late& late) const {
   return m_isClosed || late.round != m_round || m_clock() >= late.due;
 }
 
-void Delays::AwaitAsOwed(const Late& late) {
-  const Owed owed(*this, late);
+void Delays::AwaitAsOwed(const Late& late, Connection connection) {
+  const Owed owed(*this, late, connection);
   std::unique_lock lock(m_mutex);
   while (!HasComeLocked(late)) m_moved.wait_for(lock, kLongestWait);
 }
 
+// A client that lets go of an answer closes its end of the connection, so the answer stops counting the moment that it
+// does: by the clock of the client, not of the thread that would send the answer. A socket that has taken the closed
+// one's number since is another connection.
 int Delays::LateAnswers() const {
-  const std::scoped_lock lock(m_mutex);
-  return static_cast<int>(
-      std::ranges::count_if(m_owed, [this](const auto& entry) { return !HasComeLocked(entry.second); }));
+  std::vector<OwedAnswer> waiting;
+  {
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& [id, owed] : m_owed) {
+      if (!HasComeLocked(owed.late)) waiting.push_back(owed);
+    }
+  }
+  return static_cast<int>(std::ranges::count_if(
+      waiting, [](const OwedAnswer& owed) { return IsClientEnd(owed.clientEnd, owed.connection); }));
 }
 
 void Delays::TimeMoved() {

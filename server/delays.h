@@ -24,10 +24,17 @@ class Delays {
     uint64_t round = 0;
   };
 
-  // An answer that the client counts as owed, kept back: counted by LateAnswers until it is due or released.
+  // The ports of a client's connection to the server, at either end.
+  struct Connection {
+    int clientPort = 0;
+    int serverPort = 0;
+  };
+
+  // An answer that the client counts as owed, kept back: counted by LateAnswers until it is due or released, and only
+  // while the client still holds the connection that it is owed on.
   class Owed {
    public:
-    Owed(Delays& delays, Late late);
+    Owed(Delays& delays, Late late, Connection connection);
     Owed(Owed&& other) noexcept : m_delays(std::exchange(other.m_delays, nullptr)), m_id(other.m_id) {}
     Owed(const Owed&) = delete;
     Owed& operator=(const Owed&) = delete;
@@ -63,11 +70,13 @@ class Delays {
   // connection) has its own sequence of draws, so that answers that come in another order get the same delays.
   std::optional<Late> Draw(const std::string& path, const std::string& key);
   bool HasCome(const Late& late) const;
-  // Blocks until it has come, counted as owed in the meantime.
-  void AwaitAsOwed(const Late& late);
+  // Blocks until it has come, counted as owed on that connection in the meantime.
+  void AwaitAsOwed(const Late& late, Connection connection);
   double Now() const { return m_clock(); }
 
-  // How many owed answers are kept back beyond the clock's time.
+  // How many owed answers are kept back beyond the clock's time. One whose client has let go of it (timed out, given
+  // up, closed its connection) is no longer owed, though the server still holds it back: it would hide an answer that
+  // the client does wait for.
   int LateAnswers() const;
   // The clock has moved: wakes those that wait, and calls the function that the battle rooms left.
   void TimeMoved();
@@ -89,7 +98,13 @@ class Delays {
   std::condition_variable m_moved;
   std::map<std::string, Delay> m_delays;
   std::map<std::string, uint64_t> m_draws;
-  std::map<uint64_t, Late> m_owed;
+  struct OwedAnswer {
+    Late late;
+    Connection connection;
+    // The socket of the connection's client end, found once.
+    int clientEnd = -1;
+  };
+  std::map<uint64_t, OwedAnswer> m_owed;
   uint64_t m_lastOwed = 0;
   uint64_t m_round = 0;
   bool m_isClosed = false;

@@ -53,6 +53,7 @@ class RecordListener::Peer : public RecordStream {
     asio::error_code error;
     const auto client = Tls().lowest_layer().remote_endpoint(error);
     const auto server = Tls().lowest_layer().local_endpoint(error);
+    m_connection = {.clientPort = client.port(), .serverPort = server.port()};
     m_isDelayed = state.delays && !error && Delays::IsFromThisProcess(client.port(), server.port());
   }
 
@@ -100,7 +101,7 @@ class RecordListener::Peer : public RecordStream {
     if (!m_late.empty() && (!late || m_late.back().late.due > late->due)) late = m_late.back().late;
     if (!late || m_state.delays->HasCome(*late)) return Write(record);
     std::optional<Delays::Owed> owed;
-    if (isAcknowledgement) owed.emplace(*m_state.delays, *late);
+    if (isAcknowledgement) owed.emplace(*m_state.delays, *late, m_connection);
     m_late.push_back({std::move(record), *late, std::move(owed)});
     ++m_state.lateRecords;
   }
@@ -117,6 +118,7 @@ class RecordListener::Peer : public RecordStream {
   std::string m_key;
   uint32_t m_written = 0;
   steady_clock::time_point m_lastHeard = steady_clock::now();
+  Delays::Connection m_connection;
   bool m_isDelayed = false;
   uint64_t m_drawnIn = 0;
   std::optional<Delays::Late> m_drawn;

@@ -38,7 +38,8 @@ HttpReply Site::Serve(const HttpRequest& request) {
       faults.Meet(request, [&](const std::optional<Faults::Fault>& fault) { return Answer(request, fault); });
   const bool isLate =
       m_delays.Covers(request.path) && Delays::IsFromThisProcess(request.clientPort, request.serverPort);
-  if (const auto late = isLate ? m_delays.Draw(request.path, request.path) : std::nullopt) m_delays.AwaitAsOwed(*late);
+  if (const auto late = isLate ? m_delays.Draw(request.path, request.path) : std::nullopt)
+    m_delays.AwaitAsOwed(*late, {.clientPort = request.clientPort, .serverPort = request.serverPort});
   return reply;
 }
 

@@ -109,8 +109,12 @@ TEST_F(BundlesTest, RequestsSpeakOnlyVerifiedHttps) {
 TEST_F(BundlesTest, ARequestTimesOutOnTheEnginesClockAndEndsWithItsOwner) {
   m_server.Stall(kBundlePath, 2);
   Global<Clock>().SetHoldsLifted([] { return true; });
-  EXPECT_TRUE(Fetch({.url = m_manifestUrl, .timeoutSeconds = 5}).isTimedOut);
-  EXPECT_NEAR(Time::Real(), 5, 0.02);
+  const auto stalled = WebRequest::Send({.url = m_manifestUrl, .timeoutSeconds = 5});
+  RunFrames();
+  const double postedAt = Time::Real();
+  ASSERT_TRUE(RunUntil([&] { return stalled->IsDone(); }));
+  EXPECT_TRUE(stalled->Response().isTimedOut);
+  EXPECT_NEAR(Time::Real() - postedAt, 5, 0.02) << "from the frame that posted it";
 
   Global<Clock>().SetHoldsLifted(nullptr);
   Lifetime owner;

@@ -24,8 +24,9 @@ class LateAnswersTest : public EngineTest {
   }
   ~LateAnswersTest() override { Global<Clock>().SetLateAnswers(nullptr); }
 
-  std::shared_ptr<WebRequest> Get(const std::string& bundle) {
-    return WebRequest::Get("https://" + m_server.Host() + kBundles + bundle);
+  std::shared_ptr<WebRequest> Get(const std::string& bundle, WebRequest::Options options = {}) {
+    options.url = "https://" + m_server.Host() + kBundles + bundle;
+    return WebRequest::Send(std::move(options));
   }
   // The game time since the start at which each is done, or -1 if one is not done after that many frames.
   std::vector<double> TimesDone(const std::vector<std::shared_ptr<WebRequest>>& requests, double start,
@@ -68,6 +69,40 @@ TEST_F(LateAnswersTest, RequestsThatWaitForAConnectionLetTheClockRunOn) {
   EXPECT_NEAR(done[0], 1, 2 * kFrame);
   EXPECT_NEAR(done[5], 1, 2 * kFrame);
   EXPECT_NEAR(done[7], 2, 4 * kFrame);
+}
+
+// A player's action waits for no picture that was asked for before it, and its time-out does not run while it waits.
+TEST_F(LateAnswersTest, AnUrgentRequestGoesAheadOfThoseThatWaitAndItsTimeRunsFromItsPosting) {
+  m_server.Delay(std::string(kBundles) + "bgm", 2);
+  const double start = Time::Real();
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 12; ++i) requests.push_back(Get("bgm002"));
+  ASSERT_TRUE(RunUntil([&] { return m_server.LateAnswers() == 6; })) << "every connection is in use";
+  requests.push_back(Get("se_common", {.timeoutSeconds = 1, .isUrgent = true}));
+  const std::vector<double> done = TimesDone(requests, start);
+  EXPECT_TRUE(requests.back()->Response().IsOk()) << requests.back()->Response().error;
+  EXPECT_NEAR(done.back(), 2, 4 * kFrame) << "on the first connection that came free";
+  EXPECT_NEAR(done[6], 4, 4 * kFrame);
+  EXPECT_NEAR(done[11], 4, 8 * kFrame);
+}
+
+// The server still holds back an answer that its client has let go of; the clock must wait for the answers that are
+// owed all the same, as it does on a quick network.
+TEST_F(LateAnswersTest, AnAnswerGivenUpOnHidesNoneThatIsOwed) {
+  m_server.Delay(std::string(kBundles) + "bgm", 8);
+  const double start = Time::Real();
+  const auto timedOut = Get("bgm002", {.timeoutSeconds = 5});
+  const auto aborted = Get("bgm003");
+  ASSERT_TRUE(RunUntil([&] { return m_server.LateAnswers() == 2; }));
+  aborted->Abort();
+  EXPECT_EQ(m_server.LateAnswers(), 1);
+  EXPECT_NEAR(TimesDone({timedOut}, start).at(0), 5, 2 * kFrame);
+  EXPECT_TRUE(timedOut->Response().isTimedOut);
+  EXPECT_EQ(m_server.LateAnswers(), 0) << "though the server keeps both back for 3 s more";
+
+  const double retriedAt = Time::Real();
+  const auto prompt = Get("se_common");
+  EXPECT_LE(TimesDone({prompt}, retriedAt).at(0), 2 * kFrame + 1e-9) << "game time waited for its answer";
 }
 
 }  // namespace

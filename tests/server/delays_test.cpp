@@ -7,12 +7,48 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace fk::server {
 namespace {
 
 constexpr double kStart = 1000;
+
+// A connection over loopback whose two ends are in this process, as the driver's client and server are.
+class Loopback {
+ public:
+  Loopback() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    const bool isListening = bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                             listen(m_listener, 4) == 0 &&
+                             getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    sockaddr_in own{};
+    const bool isConnected = isListening && connect(m_client, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                             getsockname(m_client, reinterpret_cast<sockaddr*>(&own), &size) == 0;
+    if (!isConnected) throw std::runtime_error("no loopback connection");
+    m_ends = {.clientPort = ntohs(own.sin_port), .serverPort = ntohs(address.sin_port)};
+  }
+  ~Loopback() {
+    CloseClient();
+    close(m_listener);
+  }
+  Loopback(const Loopback&) = delete;
+  Loopback& operator=(const Loopback&) = delete;
+
+  const Delays::Connection& Ends() const { return m_ends; }
+  // As a client does that lets go of its request.
+  void CloseClient() {
+    if (m_client >= 0) close(std::exchange(m_client, -1));
+  }
+
+ private:
+  int m_listener = socket(AF_INET, SOCK_STREAM, 0);
+  int m_client = socket(AF_INET, SOCK_STREAM, 0);
+  Delays::Connection m_ends;
+};
 
 class DelaysTest : public testing::Test {
  protected:
@@ -24,6 +60,7 @@ class DelaysTest : public testing::Test {
 
   std::atomic<double> m_now = kStart;
   Delays m_delays{[this] { return m_now.load(); }, 7};
+  Loopback m_connection;
 };
 
 TEST_F(DelaysTest, AnAnswerIsDueThatLongAfterItsDrawAndCountsAsLateUntilThen) {
@@ -33,7 +70,7 @@ TEST_F(DelaysTest, AnAnswerIsDueThatLongAfterItsDrawAndCountsAsLateUntilThen) {
   EXPECT_DOUBLE_EQ(late.due, kStart + 1.5);
 
   std::optional<Delays::Owed> owed;
-  owed.emplace(m_delays, late);
+  owed.emplace(m_delays, late, m_connection.Ends());
   EXPECT_EQ(m_delays.LateAnswers(), 1);
   m_now = kStart + 1.49;
   EXPECT_FALSE(m_delays.HasCome(late));
@@ -43,6 +80,18 @@ TEST_F(DelaysTest, AnAnswerIsDueThatLongAfterItsDrawAndCountsAsLateUntilThen) {
   EXPECT_EQ(m_delays.LateAnswers(), 0) << "due, so the client waits for it as for any answer";
   owed.reset();
   EXPECT_EQ(m_delays.LateAnswers(), 0);
+}
+
+// A client that has timed out or given up closes its connection; the server still holds the answer back, but it is
+// owed no more, and must not hide one that is.
+TEST_F(DelaysTest, AnAnswerStopsCountingOnceItsClientHasLetGoOfIt) {
+  m_delays.Set("/itemshop", 8);
+  Loopback retried;
+  const Delays::Owed abandoned(m_delays, m_delays.Draw("/itemshop/buy", "/itemshop/buy").value(), m_connection.Ends());
+  const Delays::Owed waitedFor(m_delays, m_delays.Draw("/itemshop/buy", "/itemshop/buy").value(), retried.Ends());
+  EXPECT_EQ(m_delays.LateAnswers(), 2);
+  m_connection.CloseClient();
+  EXPECT_EQ(m_delays.LateAnswers(), 1) << "the moment that its client let go, long before it is due";
 }
 
 TEST_F(DelaysTest, TheLongestPrefixHoldsALaterDelayReplacesItsPrefixAndNoneIsNoDelay) {
@@ -84,7 +133,7 @@ TEST_F(DelaysTest, AWaitingAnswerGoesOnceTheClockHasMovedPastItsTimeOrTheDelaysA
   std::atomic<int> sent = 0;
   const auto answer = [&](const std::string& path) {
     return std::thread([&, late = m_delays.Draw(path, path).value()] {
-      m_delays.AwaitAsOwed(late);
+      m_delays.AwaitAsOwed(late, m_connection.Ends());
       ++sent;
     });
   };
@@ -106,25 +155,12 @@ TEST_F(DelaysTest, AWaitingAnswerGoesOnceTheClockHasMovedPastItsTimeOrTheDelaysA
 
 // Only a client in this process keeps the clock that the delays go by.
 TEST(DelaysOfConnections, AreForClientsOfThisProcessOnly) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(listen(listener, 1), 0);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-  const int serverPort = ntohs(address.sin_port);
-
-  const int client = socket(AF_INET, SOCK_STREAM, 0);
-  ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), size), 0);
-  sockaddr_in own{};
-  getsockname(client, reinterpret_cast<sockaddr*>(&own), &size);
-  const int clientPort = ntohs(own.sin_port);
-
+  Loopback connection;
+  const auto [clientPort, serverPort] = connection.Ends();
   EXPECT_TRUE(Delays::IsFromThisProcess(clientPort, serverPort));
   EXPECT_FALSE(Delays::IsFromThisProcess(clientPort, serverPort + 1));
-  close(client);
+  connection.CloseClient();
   EXPECT_FALSE(Delays::IsFromThisProcess(clientPort, serverPort));
-  close(listener);
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
   EXPECT_EQ(Downloads(), 1);
   EXPECT_TRUE(Load());
 
-  // Without a session the creation is never sent, and still the tile is answered.
-  Play("allow error was not sent");
+  // Without a session, as after the title has ended it, no creation is asked for, and still the tile is answered.
   ApiSession::Reset();
   EXPECT_FALSE(Load({17, 116424, 51613}));
   EXPECT_EQ(Creations(), 2);

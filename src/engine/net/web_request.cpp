@@ -69,8 +69,9 @@ struct WebRequest::Transfer {
   curl_slist* headers = nullptr;
   char errorText[CURL_ERROR_SIZE] = {};
   std::optional<CURLcode> result;
-  double startTime = Time::Real();
-  double lastHeardTime = startTime;
+  // From the moment it is posted.
+  double startTime = 0;
+  double lastHeardTime = 0;
   size_t bytesHeard = 0;
   // The scheme, name and port that its connection goes to.
   std::string host;
@@ -175,24 +176,32 @@ class WebRequest::Pump : Lifetime {
     }));
   }
 
-  // The next that may start: the first in the order they were sent whose host has a free connection, and none while
-  // a connection is still being made.
+  // The next that may start: whose host has a free connection, the urgent ones first, each kind in the order they
+  // were sent; and none while a connection is still being made.
   WebRequest* NextToStart() const {
     if (std::ranges::any_of(m_open, IsConnecting)) return nullptr;
-    std::map<std::string_view, int> inUse = ConnectionsInUse();
+    const std::map<std::string_view, int> inUse = ConnectionsInUse();
+    WebRequest* next = nullptr;
     for (const auto& request : m_open) {
-      if (!request->IsDone() && !request->m_transfer->multi && HasConnection(request, inUse)) return request.get();
+      const Transfer& transfer = *request->m_transfer;
+      if (request->IsDone() || transfer.multi) continue;
+      const auto count = inUse.find(transfer.host);
+      if (count != inUse.end() && count->second >= kConnectionsPerHost) continue;
+      if (request->m_options.isUrgent) return request.get();
+      if (!next) next = request.get();
     }
-    return nullptr;
+    return next;
   }
 
   // A new connection's handshake costs a few milliseconds, and a screen may ask for dozens of pictures at once: a frame
-  // starts only one of the waiting requests, so that no two handshakes fall in one frame.
+  // starts only one of the waiting requests, so that no two handshakes fall in one frame. Its time runs from here.
   void StartSome() {
     WebRequest* next = NextToStart();
     if (!next) return;
-    next->m_transfer->multi = m_multi;
-    curl_multi_add_handle(m_multi, next->m_transfer->easy);
+    Transfer& transfer = *next->m_transfer;
+    transfer.startTime = transfer.lastHeardTime = Time::Real();
+    transfer.multi = m_multi;
+    curl_multi_add_handle(m_multi, transfer.easy);
   }
 
   void Exchange() {
@@ -283,6 +292,7 @@ void WebRequest::Abort() {
 }
 
 bool WebRequest::HasRunOutOfTime() {
+  if (!m_transfer->multi) return false;
   const double now = Time::Real();
   if (m_options.timeoutSeconds) return now - m_transfer->startTime >= *m_options.timeoutSeconds;
   const size_t bytes = m_response.body.size();

@@ -28,7 +28,8 @@ struct WebResponse {
 
 // One HTTPS exchange. The server's certificate and name are always verified, and plain HTTP is never spoken. It ends
 // at the start of a later frame, never inside Send, and is dropped once neither a handle nor its callback's owner
-// lives.
+// lives. A host has at most six connections in use at once; a request beyond those waits in the client until one is
+// free, and is posted then, at most one a frame.
 class WebRequest {
  public:
   struct Options {
@@ -37,8 +38,12 @@ class WebRequest {
     std::optional<std::string> body;
     // Each is "Name: value".
     std::vector<std::string> headers;
-    // For the whole exchange, on the engine's unscaled clock. Without one, only a long silence ends it.
+    // For the whole exchange, from the moment it is posted, on the engine's unscaled clock: a request that waits for a
+    // free connection has not been posted yet. Without one, only a long silence ends it.
     std::optional<double> timeoutSeconds;
+    // While requests wait for a free connection to their host, urgent ones are posted first: what a player waits for
+    // goes ahead of pictures and downloads. Each kind keeps the order in which it was sent.
+    bool isUrgent = false;
   };
   using OnDone = Callback<void(const WebResponse&)>;
 

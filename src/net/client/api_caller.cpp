@@ -10,8 +10,9 @@ namespace {
 
 namespace Path = Define::Api::Path;
 
-// How an endpoint differs from the usual one, whose record is encrypted and which shows the connecting window.
-enum Option { Usual = 0, Plain = 1, InBackground = 2, WithRetryKey = 4, ToDefaultHost = 8 };
+// How an endpoint differs from the usual one, whose record is encrypted and which shows the connecting window. One
+// that serves the map's pictures waits for a connection behind what the player waits for.
+enum Option { Usual = 0, Plain = 1, InBackground = 2, WithRetryKey = 4, ToDefaultHost = 8, ForPictures = 16 };
 
 template <class Reply>
 std::shared_ptr<ResponseDataBase> DecodeReply(ByteView bytes) {
@@ -29,6 +30,7 @@ void Post(std::string_view path, std::optional<Bytes> record, ApiSuccess<Reply> 
       .plainPostData = std::move(record),
       .isEncryption = !(options & Plain),
       .isShowConnection = !(options & InBackground),
+      .isUrgent = !(options & ForPictures),
       .retryKey = options & WithRetryKey ? WireText(GetRetryKey()) : std::nullopt,
       .decode = DecodeReply<Reply>,
       .onSuccess = [onSuccess](const ResponseDataBase& reply) { onSuccess(static_cast<const Reply&>(reply)); },
@@ -183,7 +185,7 @@ void BoxShopBuyAsync(int mstBoxShopId, ApiSuccess<ResponseBoxShopBuyData> onSucc
 }
 
 void MapCreateAsync(int zoom, int x, int y, ApiSuccess<ResponseCreateMapData> onSuccess, ApiError onError) {
-  Post(Path::Map::CREATE, Encode(RequestCreateMapData{zoom, x, y}), onSuccess, onError, InBackground);
+  Post(Path::Map::CREATE, Encode(RequestCreateMapData{zoom, x, y}), onSuccess, onError, InBackground | ForPictures);
 }
 
 void NaviBlockAsync(float lat, float lon, ApiSuccess<ResponseNaviBlockData> onSuccess, ApiError onError) {

@@ -15,6 +15,8 @@ struct ApiRequest {
   std::optional<Bytes> plainPostData;
   bool isEncryption = false;
   bool isShowConnection = false;
+  // Someone waits for it, so it goes ahead of pictures and downloads that wait for a connection.
+  bool isUrgent = true;
   WireText retryKey;
   // Gives null for a reply that is nil or unusable, and throws for one that is malformed.
   std::function<std::shared_ptr<ResponseDataBase>(ByteView)> decode;

@@ -9,6 +9,7 @@
 #include "model/map/navi_model.h"
 #include "model/storage/binary_utility.h"
 #include "net/cipher/md5_utility.h"
+#include "net/client/api_session.h"
 
 namespace fk {
 
@@ -69,6 +70,9 @@ Routine TileTextureManager::RequestTileTexture(TileId tile) {
 }
 
 Routine TileTextureManager::RequestCreation(TileId tile) {
+  // A picture may come after the title has ended the session, and before the next login: the web API cannot be asked
+  // then, and the tile stays blank until it is asked for again.
+  if (ApiSession::SessionId().empty()) co_return;
   // Each callback holds a share of this, so the wait also ends when the request is dropped without an answer.
   const auto isCreated = std::make_shared<std::optional<bool>>();
   MapModel::GetModel()->RequestCreateMap(
