@@ -4,6 +4,7 @@
 
 #include "field/board/cell_view_panel.h"
 #include "field/monsters/field_monster_view_panel.h"
+#include "field/presentation/treasures/treasure_view_panel.h"
 #include "server/battle/battlefield.h"
 #include "tools/drive/peer.h"
 
@@ -19,10 +20,28 @@ std::string Describe(const std::vector<uint32_t>& influences, std::vector<Monste
   return text;
 }
 
+constexpr char kNoField[] = "no field on the screen";
+
+// Without making a bare one, as asking the panel for itself would.
+template <class Panel>
+bool IsOnScreen() {
+  return Panel::IsInstantiated() || Global<World>().Find<Panel>();
+}
+
 }  // namespace
 
+FieldMonsterViewPanel& MonsterPanel() {
+  if (!IsOnScreen<FieldMonsterViewPanel>()) throw Failure(kNoField);
+  return *FieldMonsterViewPanel::instance();
+}
+
+TreasureViewPanel& TreasurePanel() {
+  if (!IsOnScreen<TreasureViewPanel>()) throw Failure(kNoField);
+  return *TreasureViewPanel::instance();
+}
+
 std::string DescribeClientsField() {
-  if (!CellViewPanel::instance() || !FieldMonsterViewPanel::instance()) return "no field on the screen";
+  if (!IsOnScreen<CellViewPanel>() || !IsOnScreen<FieldMonsterViewPanel>()) return kNoField;
   std::vector<uint32_t> influences;
   CellViewPanel::instance()->DoOnAllCells(
       [&](CellView* cell, CellId) { influences.push_back(static_cast<uint32_t>(cell->influenceId())); });

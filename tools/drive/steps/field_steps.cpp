@@ -61,16 +61,12 @@ void Place(StepCall& call) {
   const std::string where = call.Word();
   const Vec2 cell = where == "enemy" ? FreeCellNearEnemy(call.play) : FreeCellNear(ParseCell(where));
   TapCell(call.play, cell);
-  const auto hasCome = [cell] {
-    return FieldMonsterViewPanel::instance()->FindMonster(cell, &FieldMonsterView::IsSelf) != nullptr;
-  };
+  const auto hasCome = [cell] { return MonsterPanel().FindMonster(cell, &FieldMonsterView::IsSelf) != nullptr; };
   call.play.RunUntil(hasCome, "the monster to appear");
 }
 
 void Fetch(StepCall& call) {
-  const auto found = [] {
-    return TreasureViewPanel::instance()->getTreasureTotal() + TreasureViewPanel::instance()->getEggTotal();
-  };
+  const auto found = [] { return TreasurePanel().getTreasureTotal() + TreasurePanel().getEggTotal(); };
   Pursue(call.play, PlanFetch, [&, before = found()] { return found() > before; });
 }
 
@@ -108,13 +104,13 @@ void WaitForBattle(StepCall& call) {
   const auto isFighting = [](const FieldMonsterView* view) {
     return view->versusState->isActive() || view->groupBtlState->isActive();
   };
-  call.play.RunUntil([&] { return FieldMonsterViewPanel::instance()->FindView(isFighting) != nullptr; }, "a battle");
+  call.play.RunUntil([&] { return MonsterPanel().FindView(isFighting) != nullptr; }, "a battle");
 }
 
 void WaitForHurt(StepCall& call) {
   const auto hurt = [] {
     std::set<uint32_t> ids;
-    for (const FieldMonsterView* view : FieldMonsterViewPanel::instance()->monsterViewList) {
+    for (const FieldMonsterView* view : MonsterPanel().monsterViewList) {
       if (view->IsSelf() && view->info->Hp < view->info->Maxhp) ids.insert(view->info->Monsterid);
     }
     return ids;
@@ -181,9 +177,7 @@ const StepTable kSteps{
      "taps a monster of the box, and then the free cell nearest to that one, or to an enemy", Place},
     {"field fetch", "", "draws routes until a treasure has been picked up", Fetch},
     {"field conquer", "", "attacks until no enemy is left",
-     [](StepCall& call) {
-       Pursue(call.play, PlanAttack, [] { return !FieldMonsterViewPanel::instance()->EnemyExists(); });
-     }},
+     [](StepCall& call) { Pursue(call.play, PlanAttack, [] { return !MonsterPanel().EnemyExists(); }); }},
     {"field surround", "", "draws rings round enemies until a combined battle has begun", Surround},
     {"field duel", "", "attacks until a battle with another player's monster has begun", Duel},
     {"wait battle", "", "until a battle, alone or combined, is being shown", WaitForBattle},
@@ -192,9 +186,7 @@ const StepTable kSteps{
     {"wait hurt", "", "until one of the player's monsters on the field that was whole has lost hit points",
      WaitForHurt},
     {"wait owner", "", "until this client is the one that moves the wild monsters",
-     [](StepCall& call) {
-       call.play.RunUntil([] { return FieldMonsterViewPanel::instance()->isNpcOwner; }, "the room to be its own");
-     }},
+     [](StepCall& call) { call.play.RunUntil([] { return MonsterPanel().isNpcOwner; }, "the room to be its own"); }},
     {"expect field", "", "cells, monsters and hit points are the server's, or come to be", ExpectField},
     {"expect coins", "", "the player's coins are the server's, or come to be", ExpectCoins},
 };
