@@ -19,7 +19,6 @@ using MonoExtensions::ToCellPos;
 using CellTest = std::function<bool(Vec2)>;
 
 constexpr Vec2 kSides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-constexpr Vec2 kRing[] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}};
 
 bool IsOnGrid(Vec2 cell) { return cell.x >= 0 && cell.x < kBlockColumns && cell.y >= 0 && cell.y < kBlockRows; }
 FieldMonsterView* MonsterOn(Vec2 cell) { return FieldMonsterViewPanel::instance()->GetMonster(ToCellId(cell)); }
@@ -79,14 +78,49 @@ Vec2 AwaitPlaceOf(Playground& play, Vec2 cell) {
   return PlaceOf(cell);
 }
 
-Path Encircle(Vec2 start, Vec2 enemy) {
-  const auto isOnRing = [&](Vec2 cell) { return std::ranges::count(kRing, cell - enemy) > 0; };
+// The cells round a box, each in line with the one before, the last beside the first.
+Path RingRound(Vec2 low, Vec2 high) {
+  Path ring;
+  for (float x = low.x - 1; x <= high.x + 1; ++x) ring.emplace_back(x, low.y - 1);
+  for (float y = low.y; y <= high.y + 1; ++y) ring.emplace_back(high.x + 1, y);
+  for (float x = high.x; x >= low.x - 1; --x) ring.emplace_back(x, high.y + 1);
+  for (float y = high.y; y >= low.y; --y) ring.emplace_back(low.x - 1, y);
+  return ring;
+}
+
+// Rings round boxes of cells that hold enemies, shortest first. Only a box off the grid's edge can be closed, and
+// allies on a ring are walked over.
+std::vector<Path> RingsRoundEnemies() {
+  const auto isWalkable = [](Vec2 cell) { return IsFree(cell) || HoldsAlly(cell); };
+  std::vector<Path> rings;
+  for (float left = 1; left + 1 < kBlockColumns; ++left) {
+    for (float right = left; right + 1 < kBlockColumns; ++right) {
+      for (float top = 1; top + 1 < kBlockRows; ++top) {
+        for (float bottom = top; bottom + 1 < kBlockRows; ++bottom) {
+          bool holdsEnemy = false;
+          for (float x = left; x <= right; ++x) {
+            for (float y = top; y <= bottom; ++y) holdsEnemy |= HoldsEnemy({x, y});
+          }
+          if (Path ring = RingRound({left, top}, {right, bottom});
+              holdsEnemy && std::ranges::all_of(ring, isWalkable)) {
+            rings.push_back(std::move(ring));
+          }
+        }
+      }
+    }
+  }
+  std::ranges::stable_sort(rings, {}, [](const Path& ring) { return ring.size(); });
+  return rings;
+}
+
+// To the nearest cell of the ring, and once round it.
+Path Encircle(Vec2 start, const Path& ring) {
+  const auto isOnRing = [&](Vec2 cell) { return std::ranges::count(ring, cell) > 0; };
   Path path = Search(start, isOnRing, IsFree);
   if (path.empty()) return {};
-  const size_t entry = std::ranges::find(kRing, path.back() - enemy) - kRing;
-  for (size_t i = 1; i < std::size(kRing); ++i) path.push_back(enemy + kRing[(entry + i) % std::size(kRing)]);
-  const auto isWalkable = [](Vec2 cell) { return IsFree(cell) || (IsOnGrid(cell) && HoldsAlly(cell)); };
-  return path.size() <= Reach(start) && std::ranges::all_of(path, isWalkable) ? path : Path();
+  const size_t entry = std::ranges::find(ring, path.back()) - ring.begin();
+  for (size_t i = 1; i < ring.size(); ++i) path.push_back(ring[(entry + i) % ring.size()]);
+  return path.size() <= Reach(start) ? path : Path();
 }
 
 }  // namespace
@@ -161,12 +195,16 @@ Path PlanChain() {
 }
 
 Path PlanSurround() {
-  return Shortest([](Vec2 start) {
-    for (CellId id = 0; id < kBlockCells; ++id) {
-      if (!HoldsEnemy(ToCellPos(id))) continue;
-      if (Path path = Encircle(start, ToCellPos(id)); !path.empty()) return path;
+  const std::vector<Path> rings = RingsRoundEnemies();
+  return Shortest([&](Vec2 start) {
+    Path best;
+    for (const Path& ring : rings) {
+      if (!best.empty() && ring.size() >= best.size()) break;
+      if (Path path = Encircle(start, ring); !path.empty() && (best.empty() || path.size() < best.size())) {
+        best = std::move(path);
+      }
     }
-    return Path();
+    return best;
   });
 }
 

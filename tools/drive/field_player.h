@@ -32,7 +32,7 @@ Path PlanFetch();
 Path PlanDuel();
 // Over an ally to the free cell behind it.
 Path PlanChain();
-// Round an enemy.
+// Round an enemy, or enemies that stand together.
 Path PlanSurround();
 
 }  // namespace fk::drive

@@ -87,8 +87,9 @@ void FieldMonsterView::OnMoveRequestFailed(const MoveRequest* req, eMonsterMoveS
   if (status == eMOVE_MONSTER_HP_0) {
     EndRoute();
     // A wild monster's refusal comes on a connection of its own, and can come before the field's connection has brought
-    // the battle in which it fell. That battle takes it off the field.
-    if (!IsDead_Info()) return;
+    // the battle in which it fell. That battle takes it off the field. So does a death that is being shown, and only
+    // at its end does the monster that killed it walk on.
+    if (!IsDead_Info() || IsDead_State()) return;
     ui->DisplayHpBar(false);
     return mViewPanel->Despawn(this);
   }

@@ -225,5 +225,60 @@ TEST_F(WildOwnerTest, AWildMonsterThatHasFallenStaysUntilTheFieldShowsItsBattle)
   RunUntil([&] { return !kept; });
 }
 
+// Or it comes while the field shows the wild monster dying. The death takes it off at its end, and only then does the
+// monster that killed it go on, as it would not if the refusal took the dying monster away.
+TEST_F(WildOwnerTest, AWildMonsterThatHasFallenInViewLeavesWhenItsDeathIsOver) {
+  constexpr uint32_t kFallen = 42;
+  std::optional<ScriptedServer> room;
+  BeginEntering([&] {
+    const MonsterInfo wild{.Userid = kWildUser,
+                           .Monsterid = kFallen,
+                           .Mstmonstersid = 1100011,
+                           .Influence = eBLACK,
+                           .Cellid = 8,
+                           .Level = 1,
+                           .Hp = 100,
+                           .Maxhp = 100,
+                           .Ap = 20,
+                           .Skillid = 1};
+    const RoomInResponse join{.Common = {.Now = 1000, .Succeed = true},
+                              .Influenceidarray = std::vector<uint32_t>(kBlockCells),
+                              .Influenceuseridarray = std::vector<uint32_t>(kBlockCells),
+                              .Monsters = {wild},
+                              .Owneruserid = SelfId()};
+    const MonsterMoveResponse refused{.Common = {.Succeed = true},
+                                      .User = {kWildUser, eBLACK},
+                                      .Monsterid = kFallen,
+                                      .Tocellid = 9,
+                                      .Status = eMonsterMoveStatus::eMOVE_MONSTER_HP_0};
+    server::World& world = m_play.Server().GetWorld();
+    room.emplace(world, world.certificates, ScriptedServer::Records{Wire(join)},
+                 std::map<ePayLoadType, std::deque<ScriptedServer::Records>>{
+                     {ePayLoadType::eREQ_MONSTER_MOVE, {{Wire(refused)}}}});
+  });
+  Play("wait scene FieldScene");
+  FieldMonsterView* wild = Monsters().GetMonsterForId(kFallen);
+  ASSERT_TRUE(wild);
+  RunUntil([&] { return wild->CanDrawRoute(); });
+
+  wild->route->Begin();
+  wild->route->OnTouchDiffCell(Vec2(1, 1), Vec2(2, 1));
+  wild->WalkFirstStep(true);
+  wild->route->End();
+  ASSERT_TRUE(BattleServerMgr::IsMovePending(*wild->info));
+  // A battle that the field has shown has killed it meanwhile.
+  wild->info->Hp = 0;
+  bool isKillerOnItsWay = false;
+  wild->GetKilled(nullptr, Unowned([&] { isKillerOnItsWay = true; }));
+  const RentedView kept = wild;
+  RunUntil([&] { return !kept || !BattleServerMgr::IsMovePending(*kept->info); });
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(wild->IsDead_State());
+  EXPECT_FALSE(isKillerOnItsWay);
+
+  RunUntil([&] { return !kept; });
+  EXPECT_TRUE(isKillerOnItsWay);
+}
+
 }  // namespace
 }  // namespace fk
