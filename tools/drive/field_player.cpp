@@ -9,6 +9,7 @@
 #include "field/presentation/treasures/treasure_view_panel.h"
 #include "field/tutorial/filter_tutorial_mask.h"
 #include "field/tutorial/ui_tutorial_dialog.h"
+#include "tools/drive/field_state.h"
 #include "tools/drive/finger.h"
 
 namespace fk::drive {
@@ -21,7 +22,7 @@ using CellTest = std::function<bool(Vec2)>;
 constexpr Vec2 kSides[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 bool IsOnGrid(Vec2 cell) { return cell.x >= 0 && cell.x < kBlockColumns && cell.y >= 0 && cell.y < kBlockRows; }
-FieldMonsterView* MonsterOn(Vec2 cell) { return FieldMonsterViewPanel::instance()->GetMonster(ToCellId(cell)); }
+FieldMonsterView* MonsterOn(Vec2 cell) { return MonsterPanel().GetMonster(ToCellId(cell)); }
 bool IsFree(Vec2 cell) { return IsOnGrid(cell) && !MonsterOn(cell); }
 bool HoldsAlly(Vec2 cell) { return MonsterOn(cell) && MonsterOn(cell)->IsAlly(); }
 bool HoldsEnemy(Vec2 cell) { return MonsterOn(cell) && !HoldsAlly(cell) && MonsterOn(cell)->IsInteractable(); }
@@ -49,7 +50,7 @@ size_t Reach(Vec2 cell) { return MonsterOn(cell)->info->Ap + 1; }
 // The shortest of the routes that the plan gives for the monsters which may act.
 Path Shortest(const std::function<Path(Vec2 start)>& plan) {
   Path best;
-  for (const FieldMonsterView* monster : FieldMonsterViewPanel::instance()->monsterViewList) {
+  for (const FieldMonsterView* monster : MonsterPanel().monsterViewList) {
     const Path path = MayAct(monster) ? plan(ToCellPos(monster->info->Cellid)) : Path();
     if (path.size() > 1 && (best.empty() || path.size() < best.size())) best = path;
   }
@@ -57,7 +58,7 @@ Path Shortest(const std::function<Path(Vec2 start)>& plan) {
 }
 
 bool IsAnyUnderWay() {
-  return FieldMonsterViewPanel::instance()->FindView(
+  return MonsterPanel().FindView(
       [](FieldMonsterView* monster) { return monster->IsSelf() && monster->route->IsRouteLengthValid(); });
 }
 
@@ -140,7 +141,7 @@ Vec2 HurtMonsterCell(Playground& play) {
   const FieldMonsterView* hurt = nullptr;
   play.RunUntil(
       [&] {
-        hurt = FieldMonsterViewPanel::instance()->FindView(
+        hurt = MonsterPanel().FindView(
             [](FieldMonsterView* view) { return MayAct(view) && view->info->Hp < view->info->Maxhp; });
         return hurt != nullptr;
       },
@@ -171,7 +172,7 @@ Path PlanDuel() {
 }
 
 Path PlanFetch() {
-  const auto treasures = TreasureViewPanel::instance()->GetNode()->GetAllInChildren<TreasureView>();
+  const auto treasures = TreasurePanel().GetNode()->GetAllInChildren<TreasureView>();
   return Approach([&](Vec2 cell) {
     return std::ranges::any_of(treasures, [cell](const TreasureView* treasure) {
       return treasure->IsActiveAndEnabled() && treasure->isLoaded() && treasure->info().Cellid == ToCellId(cell);
