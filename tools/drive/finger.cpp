@@ -40,7 +40,10 @@ void Post(Playground& play, InputEvent::Type type, Vec2 place) {
 
 Vec2 TakePlace(StepCall& call) {
   if (call.NextIsNumber()) return FromPixels({call.Number(), call.Number()});
-  const std::string path = call.Word();
+  return AwaitPlace(call.play, call.Word());
+}
+
+Vec2 AwaitPlace(Playground& play, const std::string& path) {
   std::optional<Vec2> place;
   const auto isReady = [&] {
     if (Time::RealDelta() == 0) return false;
@@ -51,7 +54,7 @@ Vec2 TakePlace(StepCall& call) {
     return place && before && glm::distance(*place, *before) < kStillEnough;
   };
   try {
-    call.play.RunUntil(isReady, path);
+    play.RunUntil(isReady, path);
   } catch (const Failure& failure) {
     throw Failure(std::string(failure.what()) + " (" + WhyUnreachable(path) + ")");
   }
@@ -73,6 +76,22 @@ void Tap(Playground& play, Vec2 place) {
   FingerDown(play, place);
   play.RunSeconds(kTapSeconds);
   FingerUp(play);
+}
+
+void TapEnabled(Playground& play, const std::string& path) {
+  const auto isEnabled = [&] {
+    const std::vector<Node*> nodes = FindActive(path);
+    const Button* button = nodes.empty() ? nullptr : nodes[0]->GetInParents<Button>();
+    return button && button->IsInteractable();
+  };
+  for (const double end = Time::Real() + Playground::kPatienceSeconds;;) {
+    play.RunUntil(isEnabled, path + " to be enabled", end - Time::Real());
+    FingerDown(play, AwaitPlace(play, path));
+    play.RunSeconds(kTapSeconds);
+    const bool isTaken = isEnabled();
+    FingerUp(play);
+    if (isTaken) return;
+  }
 }
 
 void TapCovered(Playground& play, const std::string& path) {

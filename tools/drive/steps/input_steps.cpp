@@ -33,6 +33,8 @@ void MoveAlong(StepCall& call) {
 const StepTable kSteps{
     {"tap", "PLACE", "a tap; a place is a node's path, or X Y",
      [](StepCall& call) { Tap(call.play, TakePlace(call)); }},
+    {"tap enabled", "PATH", "a tap on the button once it takes taps, made again if it stopped taking them meanwhile",
+     [](StepCall& call) { TapEnabled(call.play, call.Word()); }},
     {"tap covered", "PATH", "a tap where the node is, which what lies over it must take",
      [](StepCall& call) { TapCovered(call.play, call.Word()); }},
     {"tap closing", "PATH", "a tap on the node as its window closes, once nothing lies over it",
