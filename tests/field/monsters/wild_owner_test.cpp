@@ -35,6 +35,14 @@ class WildOwnerTest : public FieldTest {
                        .Ap = 20,
                        .Skillid = 1};
   }
+  // The wild monsters' connection refuses a move of one that has fallen.
+  static MonsterMoveResponse RefusedAsFallen(uint32_t monsterId) {
+    return {.Common = {.Succeed = true},
+            .User = {kWildUser, eBLACK},
+            .Monsterid = monsterId,
+            .Tocellid = 9,
+            .Status = eMonsterMoveStatus::eMOVE_MONSTER_HP_0};
+  }
   // Sends a wild monster one step to the right, as its behaviour graph would.
   static void StepRight(FieldMonsterView* view) {
     view->route->Begin();
@@ -191,11 +199,7 @@ TEST_F(WildOwnerTest, AWildMonsterThatHasFallenStaysUntilTheFieldShowsItsBattle)
                               .Influenceuseridarray = std::vector<uint32_t>(kBlockCells),
                               .Monsters = {own, wild},
                               .Owneruserid = SelfId()};
-    const MonsterMoveResponse refused{.Common = {.Succeed = true},
-                                      .User = {kWildUser, eBLACK},
-                                      .Monsterid = kFallen,
-                                      .Tocellid = 9,
-                                      .Status = eMonsterMoveStatus::eMOVE_MONSTER_HP_0};
+    const MonsterMoveResponse refused = RefusedAsFallen(kFallen);
     const NormalBtlResponse battle{.Common = {.Succeed = true},
                                    .Initiateuserid = SelfId(),
                                    .Atkmonster = own,
@@ -231,26 +235,13 @@ TEST_F(WildOwnerTest, AWildMonsterThatHasFallenInViewLeavesWhenItsDeathIsOver) {
   constexpr uint32_t kFallen = 42;
   std::optional<ScriptedServer> room;
   BeginEntering([&] {
-    const MonsterInfo wild{.Userid = kWildUser,
-                           .Monsterid = kFallen,
-                           .Mstmonstersid = 1100011,
-                           .Influence = eBLACK,
-                           .Cellid = 8,
-                           .Level = 1,
-                           .Hp = 100,
-                           .Maxhp = 100,
-                           .Ap = 20,
-                           .Skillid = 1};
+    const MonsterInfo wild = Scripted(kWildUser, kFallen, eBLACK, 8);
     const RoomInResponse join{.Common = {.Now = 1000, .Succeed = true},
                               .Influenceidarray = std::vector<uint32_t>(kBlockCells),
                               .Influenceuseridarray = std::vector<uint32_t>(kBlockCells),
                               .Monsters = {wild},
                               .Owneruserid = SelfId()};
-    const MonsterMoveResponse refused{.Common = {.Succeed = true},
-                                      .User = {kWildUser, eBLACK},
-                                      .Monsterid = kFallen,
-                                      .Tocellid = 9,
-                                      .Status = eMonsterMoveStatus::eMOVE_MONSTER_HP_0};
+    const MonsterMoveResponse refused = RefusedAsFallen(kFallen);
     server::World& world = m_play.Server().GetWorld();
     room.emplace(world, world.certificates, ScriptedServer::Records{Wire(join)},
                  std::map<ePayLoadType, std::deque<ScriptedServer::Records>>{
@@ -261,10 +252,7 @@ TEST_F(WildOwnerTest, AWildMonsterThatHasFallenInViewLeavesWhenItsDeathIsOver) {
   ASSERT_TRUE(wild);
   RunUntil([&] { return wild->CanDrawRoute(); });
 
-  wild->route->Begin();
-  wild->route->OnTouchDiffCell(Vec2(1, 1), Vec2(2, 1));
-  wild->WalkFirstStep(true);
-  wild->route->End();
+  StepRight(wild);
   ASSERT_TRUE(BattleServerMgr::IsMovePending(*wild->info));
   // A battle that the field has shown has killed it meanwhile.
   wild->info->Hp = 0;
