@@ -101,6 +101,19 @@ TEST_F(TreasureTest, AModelThatArrivesAsTheFieldClosesFindsNobody) {
   m_play.RunSeconds(0.1);
 }
 
+// The fade-out of its last treasure, cut short by a room entry, does not hide the next one.
+TEST_F(TreasureTest, AReusedViewShowsItsNextTreasureInFull) {
+  Add(21, eEGG, 0, 2);
+  TreasureView* view = Views().at(0);
+  RunUntil([&] { return view->state() == InActive; });
+  Panel().DeleteAllTreasure();
+  Add(22, eEGG);
+  RunUntil([&] { return view->state() == Active; });
+  m_play.RunSeconds(1.5);
+  EXPECT_EQ(view->rigModel->GetMatBlock().tint.a, 1);
+  EXPECT_EQ(view->rigModel->GetMatBlock().overlay.a, 0);
+}
+
 // A wild monster never picks a treasure up; a player's does.
 TEST_F(TreasureTest, OnlyAPlayersMonsterPicksATreasureUp) {
   Add(21, eEGG);
