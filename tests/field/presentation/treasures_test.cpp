@@ -1,3 +1,4 @@
+#include "app/bundles/asset_bundle_manager.h"
 #include "battle/client/battle_server_mgr.h"
 #include "engine/render/scene_walk.h"
 #include "field/presentation/treasures/treasure_view_panel.h"
@@ -82,6 +83,35 @@ TEST_F(TreasureTest, AReusedViewKnowsNothingOfItsLastTreasure) {
 
   Panel().OnJoinRoom({});
   Play("expect count eff_presage_01 0");
+}
+
+// As when the field closes while a model is on its way: the model arrives in the frame in which the views go, before
+// their memory does. The load asked for first, whose arrival closes the field here, comes in the same frame.
+TEST_F(TreasureTest, AModelThatArrivesAsTheFieldClosesFindsNobody) {
+  Add(21, eEGG);
+  Play("wait node Egg_0_3/Model");
+  Flag closed;
+  AssetBundleManager::LoadAsset<SkeletonData>("egg_256", "egg_SkeletonData", Unowned([&](const SkeletonDataPtr&) {
+                                                Panel().GetNode()->Destroy();
+                                                closed.Set();
+                                              }));
+  Add(22, eEGG);
+  ASSERT_EQ(Views().at(1)->state(), Loading);
+  RunUntil([&] { return closed.IsSet(); });
+  m_play.RunSeconds(0.1);
+}
+
+// The fade-out of its last treasure, cut short by a room entry, does not hide the next one.
+TEST_F(TreasureTest, AReusedViewShowsItsNextTreasureInFull) {
+  Add(21, eEGG, 0, 2);
+  TreasureView* view = Views().at(0);
+  RunUntil([&] { return view->state() == InActive; });
+  Panel().DeleteAllTreasure();
+  Add(22, eEGG);
+  RunUntil([&] { return view->state() == Active; });
+  m_play.RunSeconds(1.5);
+  EXPECT_EQ(view->rigModel->GetMatBlock().tint.a, 1);
+  EXPECT_EQ(view->rigModel->GetMatBlock().overlay.a, 0);
 }
 
 // A wild monster never picks a treasure up; a player's does.

@@ -19,6 +19,12 @@ class TreasureRigModel : public RigModel {
   void PlayGetEggAnimation() { PlayAnimation(GET_EGG_ANIM, true); }
   void FadeIn();
   void StopFadeIn() { m_fadeTween.Kill(); }
+  // For its return to the pool: no fade goes on, and it is at rest in plain colours.
+  void Stop() {
+    StopFadeIn();
+    StopFade();
+    Reset();
+  }
 
  private:
   Tween m_fadeTween;

@@ -65,8 +65,7 @@ void TreasureView::Init(const TreasureInfo& info) {
 void TreasureView::Release() {
   m_rental.Renew();
   ReturnAllPresageEffects();
-  rigModel->StopFadeIn();
-  rigModel->Reset();
+  rigModel->Stop();
 }
 
 void TreasureView::Update() {

@@ -37,6 +37,8 @@ class TreasureView : public Component {
 
  private:
   void Update() override;
+  // What this treasure began ends with its view, though the view's memory lasts until the end of the frame.
+  void OnDestroy() override { m_rental.End(); }
   State GetUpdatedState() const;
   void OnStateChanged(State prev, State next);
   void ShowPresage(Define::Effect::Prefab kind);
