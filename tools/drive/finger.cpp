@@ -88,23 +88,24 @@ void TapEnabled(Playground& play, const std::string& path) {
   };
   // RunUntil returns at once while the button is enabled, whatever its time, so the patience is counted here.
   const double end = Time::Real() + Playground::kPatienceSeconds;
-  int lost = 0;
-  try {
-    for (;; ++lost) {
-      if (lost > 0 && Time::Real() > end) throw Failure("");
+  for (int lost = 0;; ++lost) {
+    const std::string given =
+        fmt::format("gave up after {} taps, each of which it stopped taking before the finger was lifted", lost);
+    if (lost > 0 && Time::Real() > end) throw Failure(given);
+    Vec2 place;
+    try {
       play.RunUntil(isEnabled, path + " to be enabled", end - Time::Real());
-      FingerDown(play, AwaitPlace(play, path, end - Time::Real()));
-      play.RunSeconds(kTapSeconds);
-      const bool isTaken = isEnabled();
-      FingerUp(play);
-      if (isTaken) return;
+      place = AwaitPlace(play, path, end - Time::Real());
+    } catch (const Failure& failure) {
+      if (lost == 0) throw;
+      // A wait that used up what was left of the patience says no more than that.
+      throw Failure(Time::Real() > end - Clock::kVirtualFrameSeconds ? given : given + "; then " + failure.what());
     }
-  } catch (const Failure& failure) {
-    if (lost == 0) throw;
-    // What the last try waited for has used up the patience too, and says no more than that.
-    const bool isPatienceOver = Time::Real() > end - Clock::kVirtualFrameSeconds;
-    throw Failure(fmt::format("gave up after {} taps, each of which it stopped taking before the finger was lifted{}",
-                              lost, isPatienceOver ? "" : std::string("; then ") + failure.what()));
+    FingerDown(play, place);
+    play.RunSeconds(kTapSeconds);
+    const bool isTaken = isEnabled();
+    FingerUp(play);
+    if (isTaken) return;
   }
 }
 
