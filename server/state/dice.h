@@ -29,6 +29,13 @@ class Dice {
     m_fixedOutcome = outcome;
     m_fixedChances = times;
   }
+  // What is left of them, which a refused transaction gives back: a fixed chance is taken only by a roll that stands.
+  struct Fixed {
+    bool outcome = false;
+    int times = 0;
+  };
+  Fixed FixedChances() const { return {m_fixedOutcome, m_fixedChances}; }
+  void Restore(Fixed fixed) { FixChances(fixed.outcome, fixed.times); }
 
   // One of the choices, each as likely as its `weight` says.
   const auto& Weighted(const auto& choices) {

@@ -33,16 +33,24 @@ class World {
  public:
   explicit World(const ServerOptions& options);
 
-  // Runs the work under the one lock and as one transaction: if it throws, nothing that it stored is kept. May nest.
+  // Runs the work under the one lock and as one transaction: if it throws, nothing that it stored is kept, nor any
+  // fixed chance that its rolls took. The dice themselves stay rolled, so that the seed's later draws do not depend on
+  // what was refused. May nest.
   template <class Work>
   auto Transact(Work&& work) {
     const std::scoped_lock lock(m_mutex);
-    if constexpr (std::is_void_v<decltype(work())>) {
-      db.Transaction(work);
-    } else {
-      std::optional<decltype(work())> result;
-      db.Transaction([&] { result.emplace(work()); });
-      return std::move(*result);  // NOLINT(bugprone-unchecked-optional-access): set unless Transaction threw
+    const Dice::Fixed fixed = dice.FixedChances();
+    try {
+      if constexpr (std::is_void_v<decltype(work())>) {
+        db.Transaction(work);
+      } else {
+        std::optional<decltype(work())> result;
+        db.Transaction([&] { result.emplace(work()); });
+        return std::move(*result);  // NOLINT(bugprone-unchecked-optional-access): set unless Transaction threw
+      }
+    } catch (...) {
+      dice.Restore(fixed);
+      throw;
     }
   }
 

@@ -76,6 +76,18 @@ TEST_F(Belongings, CombiningAgreesWithTheMasterListThatTheClientPreviewsFrom) {
   }
 }
 
+// A combination refused for want of coins has rolled its dice, but its fixed chance goes to the next one that is paid.
+TEST_F(Belongings, AFixedChanceIsTakenOnlyByACombinationThatIsCarriedOut) {
+  server->FixChances(true, 1);
+  const int base = GiveMonster(kBlazefox);
+  const int coins = Self().coins;
+  EditSelf([](Player& player) { player.coins = 0; });
+  ExpectRefused(10003, "/combine/monster", RequestCombineMonsterData{base, {GiveMonster(kGloomlet, 2)}});
+  EditSelf([&](Player& player) { player.coins = coins; });
+  const RequestCombineMonsterData paid{base, {GiveMonster(kGloomlet, 2)}};
+  EXPECT_TRUE(client->Call<ResponseCombineMonsterData>("/combine/monster", paid).Combine.value().IsCriticalSuccess);
+}
+
 TEST_F(Belongings, GuardsMonstersThatMayNotBeGivenUp) {
   RequestMonsterSellData all;
   for (const auto& monster : login.Monsters) all.MonsterIds.Add(monster.Id);

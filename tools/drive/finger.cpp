@@ -1,5 +1,7 @@
 #include "tools/drive/finger.h"
 
+#include <fmt/format.h>
+
 #include "engine/api.h"
 #include "tools/drive/screen.h"
 #include "ui/framework/windows/ui_base.h"
@@ -43,7 +45,7 @@ Vec2 TakePlace(StepCall& call) {
   return AwaitPlace(call.play, call.Word());
 }
 
-Vec2 AwaitPlace(Playground& play, const std::string& path) {
+Vec2 AwaitPlace(Playground& play, const std::string& path, double seconds) {
   std::optional<Vec2> place;
   const auto isReady = [&] {
     if (Time::RealDelta() == 0) return false;
@@ -54,7 +56,7 @@ Vec2 AwaitPlace(Playground& play, const std::string& path) {
     return place && before && glm::distance(*place, *before) < kStillEnough;
   };
   try {
-    play.RunUntil(isReady, path);
+    play.RunUntil(isReady, path, seconds);
   } catch (const Failure& failure) {
     throw Failure(std::string(failure.what()) + " (" + WhyUnreachable(path) + ")");
   }
@@ -84,9 +86,22 @@ void TapEnabled(Playground& play, const std::string& path) {
     const Button* button = nodes.empty() ? nullptr : nodes[0]->GetInParents<Button>();
     return button && button->IsInteractable();
   };
-  for (const double end = Time::Real() + Playground::kPatienceSeconds;;) {
-    play.RunUntil(isEnabled, path + " to be enabled", end - Time::Real());
-    FingerDown(play, AwaitPlace(play, path));
+  // RunUntil returns at once while the button is enabled, whatever its time, so the patience is counted here.
+  const double end = Time::Real() + Playground::kPatienceSeconds;
+  for (int lost = 0;; ++lost) {
+    const std::string given =
+        fmt::format("gave up after {} taps, each of which it stopped taking before the finger was lifted", lost);
+    if (lost > 0 && Time::Real() > end) throw Failure(given);
+    Vec2 place;
+    try {
+      play.RunUntil(isEnabled, path + " to be enabled", end - Time::Real());
+      place = AwaitPlace(play, path, end - Time::Real());
+    } catch (const Failure& failure) {
+      if (lost == 0) throw;
+      // A wait that used up what was left of the patience says no more than that.
+      throw Failure(Time::Real() > end - Clock::kVirtualFrameSeconds ? given : given + "; then " + failure.what());
+    }
+    FingerDown(play, place);
     play.RunSeconds(kTapSeconds);
     const bool isTaken = isEnabled();
     FingerUp(play);
@@ -94,12 +109,23 @@ void TapEnabled(Playground& play, const std::string& path) {
   }
 }
 
-void TapCovered(Playground& play, const std::string& path) {
+const Node& RequireCover(Playground& play, const std::string& path) {
   play.Client();
   const std::vector<Node*> nodes = FindActive(path);
   if (nodes.empty()) throw Failure("it is not on the screen");
-  if (IsReachable(*nodes[0])) throw Failure("nothing covers it");
-  Tap(play, ScreenRect(*nodes[0]).Center());
+  if (const Node* cover = CoverOf(*nodes[0])) {
+    fmt::print("{} is covered by {}\n", path, cover->Path());
+    return *cover;
+  }
+  if (IsReachable(*nodes[0])) throw Failure("nothing covers it: a touch there reaches it");
+  const Node* hit = Global<Input>().Raycast(ScreenRect(*nodes[0]).Center());
+  throw Failure(fmt::format("nothing covers it: a touch there lands on {}",
+                            hit ? hit->Path() + ", which lies behind it" : "nothing"));
+}
+
+void TapCovered(Playground& play, const std::string& path) {
+  RequireCover(play, path);
+  Tap(play, ScreenRect(*FindActive(path)[0]).Center());
 }
 
 void TapClosing(Playground& play, const std::string& path) {

@@ -33,6 +33,49 @@ void Dump(const Node& node, int indent, std::string& lines) {
   for (Node* child : node.Children()) Dump(*child, indent + 1, lines);
 }
 
+// Where a node stands from back to front, by the rules that rank what is drawn and what is touched alike: the panels'
+// layer, order and depth, the depth of the node's first drawable, as its collider's, and then the order of the tree.
+// The tree's order is kept as the path of child indices from the root, so that it compares the same in any walk.
+struct Standing {
+  int layer = 0, order = 0, panelDepth = 0;
+  std::vector<int> panelPlace;
+  int depth = 0;
+  std::vector<int> place;
+  auto operator<=>(const Standing&) const = default;
+};
+
+int ChildIndex(const Node& parent, const Node& child) {
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    if (parent.Child(i) == &child) return i;
+  }
+  return -1;
+}
+
+Standing StandingOf(const Node& node) {
+  std::vector<const Node*> lineage;
+  for (const Node* at = &node; at; at = at->Parent()) lineage.insert(lineage.begin(), at);
+  Standing standing;
+  const Node* parent = Global<World>().Root();
+  for (const Node* at : lineage) {
+    standing.place.push_back(ChildIndex(*parent, *at));
+    parent = at;
+    for (const auto& owned : at->Components()) {
+      if (owned->GetRole() != Component::Role::Panel || !owned->IsEnabled()) continue;
+      const auto& panel = static_cast<const Panel&>(*owned);
+      if (const auto layer = panel.SortingLayer()) standing = {.layer = *layer, .place = standing.place};
+      standing.order = panel.SortingOrder().value_or(standing.order);
+      standing.panelDepth += panel.Depth().value_or(0);
+      if (panel.SortingLayer() || panel.SortingOrder() || panel.Depth()) standing.panelPlace = standing.place;
+    }
+  }
+  for (const auto& owned : node.Components()) {
+    if (owned->GetRole() != Component::Role::Drawable) continue;
+    standing.depth = static_cast<const Drawable&>(*owned).Depth();
+    break;
+  }
+  return standing;
+}
+
 }  // namespace
 
 std::vector<Node*> ActiveNodes() {
@@ -79,6 +122,11 @@ Rect ScreenRect(const Node& node) {
 bool IsReachable(const Node& node) {
   const Node* hit = Global<Input>().Raycast(ScreenRect(node).Center());
   return hit && (hit == &node || (!node.Get<BoxCollider>() && (hit->IsWithin(&node) || node.IsWithin(hit))));
+}
+
+const Node* CoverOf(const Node& node) {
+  const Node* hit = Global<Input>().Raycast(ScreenRect(node).Center());
+  return hit && !IsReachable(node) && StandingOf(*hit) > StandingOf(node) ? hit : nullptr;
 }
 
 std::string DumpScreen() {

@@ -21,6 +21,8 @@ std::string DownloadCount();
 Rect ScreenRect(const Node& node);
 // Whether a touch in the node's middle reaches it, something in it, or the button that it is part of.
 bool IsReachable(const Node& node);
+// What takes a touch in the node's middle from it by standing over it, where drawing and touches put it.
+const Node* CoverOf(const Node& node);
 // Scenarios count pixels from the top left.
 inline Vec2 FromPixels(Vec2 pixels) { return {pixels.x - kScreenSize.x / 2, kScreenSize.y / 2 - pixels.y}; }
 

@@ -28,10 +28,58 @@ using Field = pb::FieldDescriptor;
 // The enumeration of the payload types. A value whose comment is the name of a message carries that message.
 constexpr std::string_view kPayloadTypes = "ePayLoadType";
 
+// Every kind of blank, in UTF-8: those of ASCII, and those of Unicode that a comment pasted from elsewhere may bring.
+constexpr std::string_view kBlanks[] = {" ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085",
+                                        "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004",
+                                        "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028",
+                                        "\u2029", "\u202f", "\u205f", "\u3000"};
+
+// The length of the blank that the text begins with, or 0.
+size_t BlankAtStart(std::string_view text) {
+  for (std::string_view blank : kBlanks) {
+    if (text.starts_with(blank)) return blank.size();
+  }
+  return 0;
+}
+
+size_t BlankAtEnd(std::string_view text) {
+  for (std::string_view blank : kBlanks) {
+    if (text.ends_with(blank)) return blank.size();
+  }
+  return 0;
+}
+
 std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \n");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \n") - first + 1));
+  while (const size_t blank = BlankAtStart(text)) text.remove_prefix(blank);
+  while (const size_t blank = BlankAtEnd(text)) text.remove_suffix(blank);
+  return std::string(text);
+}
+
+bool HasBlank(std::string_view text) {
+  for (; !text.empty(); text.remove_prefix(1)) {
+    if (BlankAtStart(text)) return true;
+  }
+  return false;
+}
+
+// The text as a refusal shows it: what is not a printable character of ASCII becomes an escape, so that nothing in it
+// is invisible or moves the terminal's cursor.
+std::string Visible(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    switch (c) {
+      case '\t': shown += "\\t"; break;
+      case '\n': shown += "\\n"; break;
+      case '\r': shown += "\\r"; break;
+      case '\\': shown += "\\\\"; break;
+      default:
+        if (c > ' ' && c < '\x7f')
+          shown += c;
+        else
+          shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    }
+  }
+  return shown;
 }
 
 // The schema's comment above an element, as C++ comment lines.
@@ -112,10 +160,10 @@ std::vector<std::pair<std::string, std::string>> PayloadTypes(const pb::FileDesc
       throw std::runtime_error(
           fmt::format("{}: {} has no comment that says what it carries", Where(type), type.name()));
     }
-    if (message.find_first_of(" \t") != std::string::npos) continue;
+    if (HasBlank(message)) continue;
     if (!schema.FindMessageTypeByName(message)) {
-      throw std::runtime_error(
-          fmt::format("{}: {} carries {}, which is no message of the schema", Where(type), type.name(), message));
+      throw std::runtime_error(fmt::format("{}: {} carries {}, which is no message of the schema", Where(type),
+                                           type.name(), Visible(message)));
     }
     if (!messages.insert(message).second) {
       throw std::runtime_error(fmt::format("{}: {} names {} a second time", Where(type), type.name(), message));

@@ -10,6 +10,7 @@
 #include "app/state/loading_screen.h"
 #include "engine/api.h"
 #include "engine/platform/files.h"
+#include "tools/drive/finger.h"
 #include "tools/drive/scenario.h"
 #include "tools/drive/screen.h"
 #include "ui/framework/windows/ui_manager.h"
@@ -156,11 +157,16 @@ const StepTable kSteps{
        const double count = call.Number();
        call.play.RunUntil([&] { return FindActive(path).size() == count; }, "that many", kExpectPatienceSeconds);
      }},
-    {"expect covered", "PATH", "the node is there, but no touch reaches it",
+    {"expect covered", "PATH", "the node is there, and something over it takes a touch in its middle",
+     [](StepCall& call) { RequireCover(call.play, call.Word()); }},
+    {"expect unreachable", "PATH",
+     "the node is there, but a touch in its middle does not reach it, as where a list "
+     "clips it away",
      [](StepCall& call) {
        call.play.Client();
        const std::vector<Node*> nodes = FindActive(call.Word());
-       if (nodes.empty() || IsReachable(*nodes[0])) throw Failure("it is not covered");
+       if (nodes.empty()) throw Failure("it is not on the screen");
+       if (IsReachable(*nodes[0])) throw Failure("a touch there reaches it");
      }},
     {"screenshot", "NAME", "writes OUT/NAME.png",
      [](StepCall& call) { call.play.SaveScreenshot(OutFile(call, ".png")); }},
