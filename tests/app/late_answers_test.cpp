@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "app/core/settings.h"
 #include "engine/net/web_request.h"
 #include "server/local_server.h"
@@ -71,19 +76,113 @@ TEST_F(LateAnswersTest, RequestsThatWaitForAConnectionLetTheClockRunOn) {
   EXPECT_NEAR(done[7], 2, 4 * kFrame);
 }
 
-// A player's action waits for no picture that was asked for before it, and its time-out does not run while it waits.
-TEST_F(LateAnswersTest, AnUrgentRequestGoesAheadOfThoseThatWaitAndItsTimeRunsFromItsPosting) {
+// Pictures and bundles fill every connection of theirs to the host: a request of the player's goes on one of its own at
+// once, while a download that comes after them waits for one of theirs.
+TEST_F(LateAnswersTest, APlayersRequestWaitsForNoDownload) {
   m_server.Delay(std::string(kBundles) + "bgm", 2);
   const double start = Time::Real();
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (int i = 0; i < 12; ++i) requests.push_back(Get("bgm002"));
-  ASSERT_TRUE(RunUntil([&] { return m_server.LateAnswers() == 6; })) << "every connection is in use";
-  requests.push_back(Get("se_common", {.timeoutSeconds = 1, .isUrgent = true}));
+  ASSERT_TRUE(RunUntil([&] { return m_server.LateAnswers() == 6; })) << "every connection of the downloads is in use";
+  const double sentAt = Time::Real() - start;
+  requests.push_back(Get("se_common"));
+  requests.push_back(Get("se_common", {.timeoutSeconds = 1, .lane = WebRequest::Lane::Player}));
   const std::vector<double> done = TimesDone(requests, start);
   EXPECT_TRUE(requests.back()->Response().IsOk()) << requests.back()->Response().error;
-  EXPECT_NEAR(done.back(), 2, 4 * kFrame) << "on the first connection that came free";
+  EXPECT_LE(done.back(), sentAt + 2 * kFrame + 1e-9) << "on a connection of its own";
   EXPECT_NEAR(done[6], 4, 4 * kFrame);
   EXPECT_NEAR(done[11], 4, 8 * kFrame);
+  EXPECT_NEAR(done[12], 4, 10 * kFrame) << "after the pictures that were sent before it";
+}
+
+// A download waits for the six that fill its lane, whose answers come so many seconds late, and is then posted. Its
+// time-out, and without one the silence that ends it, run from its posting, not from when it was sent.
+TEST_F(LateAnswersTest, ADownloadsTimeRunsFromItsPostingNotFromItsWait) {
+  struct Case {
+    double wait;
+    double lateBy;
+    std::optional<double> timeout;
+    // Since the start, when it came or was given up.
+    double ends;
+    bool isTimedOut;
+  };
+  const Case cases[] = {
+      {.wait = 3, .lateBy = 4, .timeout = 5, .ends = 7, .isTimedOut = false},
+      {.wait = 3, .lateBy = 10, .timeout = 5, .ends = 8, .isTimedOut = true},
+      {.wait = 20, .lateBy = 25, .timeout = std::nullopt, .ends = 45, .isTimedOut = false},
+      {.wait = 20, .lateBy = 100, .timeout = std::nullopt, .ends = 50, .isTimedOut = true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "waits " << each.wait << " s, answered " << each.lateBy << " s late");
+    m_server.Delay(std::string(kBundles) + "bgm", each.wait);
+    m_server.Delay(std::string(kBundles) + "se_common", each.lateBy);
+    const double start = Time::Real();
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 6; ++i) requests.push_back(Get("bgm002"));
+    requests.push_back(Get("se_common", {.timeoutSeconds = each.timeout}));
+    const std::vector<double> done = TimesDone(requests, start);
+    EXPECT_NEAR(done[5], each.wait, 2 * kFrame);
+    EXPECT_NEAR(done.back(), each.ends, 4 * kFrame);
+    EXPECT_EQ(requests.back()->Response().isTimedOut, each.isTimedOut);
+    EXPECT_EQ(requests.back()->Response().IsOk(), !each.isTimedOut) << requests.back()->Response().error;
+    m_server.ClearDelays();
+  }
+}
+
+// A host that takes connections on loopback and never says a word, so that a handshake with it never ends.
+class SilentHost {
+ public:
+  SilentHost() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    EXPECT_EQ(bind(m_listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    EXPECT_EQ(listen(m_listener, SOMAXCONN), 0);
+    getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    m_port = ntohs(address.sin_port);
+  }
+  ~SilentHost() {
+    for (const int socket : m_accepted) close(socket);
+    close(m_listener);
+  }
+  SilentHost(const SilentHost&) = delete;
+  SilentHost& operator=(const SilentHost&) = delete;
+
+  std::string Host() const { return "127.0.0.1:" + std::to_string(m_port); }
+  // Whether the client's end of a connection at this port leads here.
+  bool IsPeer(int clientPort) {
+    while (true) {
+      sockaddr_in peer{};
+      socklen_t length = sizeof peer;
+      const int socket = accept(m_listener, reinterpret_cast<sockaddr*>(&peer), &length);
+      if (socket < 0) break;
+      m_accepted.push_back(socket);
+      m_peerPorts.push_back(ntohs(peer.sin_port));
+    }
+    return std::ranges::count(m_peerPorts, clientPort) > 0;
+  }
+
+ private:
+  int m_listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  int m_port = 0;
+  std::vector<int> m_accepted;
+  std::vector<int> m_peerPorts;
+};
+
+// The pictures' host takes the connection and never finishes the handshake. That holds back neither the player's
+// calls nor the downloads from another host: the clock waits for their answers, which come at once.
+TEST_F(LateAnswersTest, AHandshakeThatHangsHoldsBackNoOtherHost) {
+  const auto silent = std::make_shared<SilentHost>();
+  WebRequest::SetWithheld(Unowned([silent](int port) { return silent->IsPeer(port); }));
+  const auto picture = WebRequest::Get("https://" + silent->Host() + "/17/116417/51622.png");
+  ASSERT_TRUE(RunUntil([&] { return !Global<Clock>().IsHeld(); })) << "its connection is made and the handshake hangs";
+  RunFrames();
+  const double start = Time::Real();
+  const std::vector<std::shared_ptr<WebRequest>> requests = {
+      Get("se_common", {.timeoutSeconds = 5, .lane = WebRequest::Lane::Player}), Get("bgm002")};
+  const std::vector<double> done = TimesDone(requests, start, 1000);
+  for (const auto& request : requests) EXPECT_TRUE(request->Response().IsOk()) << request->Response().error;
+  EXPECT_THAT(done, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(2 * kFrame + 1e-9))));
+  EXPECT_FALSE(picture->IsDone());
 }
 
 // The server still holds back an answer that its client has let go of; the clock must wait for the answers that are

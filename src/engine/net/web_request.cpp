@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -18,6 +20,7 @@ constexpr size_t kLargestBody = 128 << 20;
 constexpr double kLongestSilenceSeconds = 30;
 constexpr long kMostRedirects = 5;
 constexpr long kConnectionsPerHost = 6;
+constexpr long kLanes = 2;
 
 int openSockets = 0;
 
@@ -81,7 +84,9 @@ struct WebRequest::Transfer {
 class WebRequest::Pump : Lifetime {
  public:
   Pump() {
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    // The lanes share the library's cache of idle connections, and each keeps to its own limit per host: the
+    // library's only backs those up.
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kLanes * kConnectionsPerHost);
     Global<World>().onPoll += Bind(Token(), [this] { Poll(); });
     Global<Clock>().AddHold(Bind(Token(), [this] { return AnswersOwed(); }),
                             Bind(Token(), [this](std::chrono::microseconds longest) { AwaitAnswer(longest); }));
@@ -143,19 +148,25 @@ class WebRequest::Pump : Lifetime {
     return IsUnderWay(request) && Info<curl_off_t>(request->m_transfer->easy, CURLINFO_PRETRANSFER_TIME_T) == 0;
   }
 
-  // Those started and not done yet, by host.
-  std::map<std::string_view, int> ConnectionsInUse() const {
-    std::map<std::string_view, int> inUse;
+  // A lane's connections to one host.
+  using Pool = std::pair<Lane, std::string_view>;
+  static Pool PoolOf(const std::shared_ptr<WebRequest>& request) {
+    return {request->m_options.lane, request->m_transfer->host};
+  }
+
+  // Those started and not done yet, by pool.
+  std::map<Pool, int> ConnectionsInUse() const {
+    std::map<Pool, int> inUse;
     for (const auto& request : m_open) {
-      if (!request->IsDone() && request->m_transfer->multi) ++inUse[request->m_transfer->host];
+      if (!request->IsDone() && request->m_transfer->multi) ++inUse[PoolOf(request)];
     }
     return inUse;
   }
   // A request waits for a free connection here rather than in the library, so that it is known to wait on the others.
-  static bool HasConnection(const std::shared_ptr<WebRequest>& request, std::map<std::string_view, int>& inUse) {
+  static bool HasConnection(const std::shared_ptr<WebRequest>& request, std::map<Pool, int>& inUse) {
     const Transfer& transfer = *request->m_transfer;
     if (transfer.multi) return true;
-    int& count = inUse[transfer.host];
+    int& count = inUse[PoolOf(request)];
     if (count >= kConnectionsPerHost) return false;
     ++count;
     return true;
@@ -170,24 +181,28 @@ class WebRequest::Pump : Lifetime {
   // A request owes an answer from the moment it can start until it is done; one that waits for a free connection
   // waits on the answers of the others.
   int AnswersOwed() const {
-    std::map<std::string_view, int> inUse = ConnectionsInUse();
+    std::map<Pool, int> inUse = ConnectionsInUse();
     return static_cast<int>(std::ranges::count_if(m_open, [&](const auto& request) {
       return !request->IsDone() && HasConnection(request, inUse) && !IsWithheld(request);
     }));
   }
 
-  // The next that may start: whose host has a free connection, the urgent ones first, each kind in the order they
-  // were sent; and none while a connection is still being made.
+  // The next that may start: the first sent of the player's lane, else of the other, whose pool has a free connection
+  // and is making none. So a handshake that hangs holds back only its own lane to its own host.
   WebRequest* NextToStart() const {
-    if (std::ranges::any_of(m_open, IsConnecting)) return nullptr;
-    const std::map<std::string_view, int> inUse = ConnectionsInUse();
+    std::set<Pool> connecting;
+    for (const auto& request : m_open) {
+      if (IsConnecting(request)) connecting.insert(PoolOf(request));
+    }
+    const std::map<Pool, int> inUse = ConnectionsInUse();
     WebRequest* next = nullptr;
     for (const auto& request : m_open) {
-      const Transfer& transfer = *request->m_transfer;
-      if (request->IsDone() || transfer.multi) continue;
-      const auto count = inUse.find(transfer.host);
+      if (request->IsDone() || request->m_transfer->multi) continue;
+      const Pool pool = PoolOf(request);
+      if (connecting.contains(pool)) continue;
+      const auto count = inUse.find(pool);
       if (count != inUse.end() && count->second >= kConnectionsPerHost) continue;
-      if (request->m_options.isUrgent) return request.get();
+      if (pool.first == Lane::Player) return request.get();
       if (!next) next = request.get();
     }
     return next;

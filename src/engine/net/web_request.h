@@ -28,10 +28,19 @@ struct WebResponse {
 
 // One HTTPS exchange. The server's certificate and name are always verified, and plain HTTP is never spoken. It ends
 // at the start of a later frame, never inside Send, and is dropped once neither a handle nor its callback's owner
-// lives. A host has at most six connections in use at once; a request beyond those waits in the client until one is
-// free, and is posted then, at most one a frame.
+// lives. Each lane has at most six connections in use to a host at once; a request beyond those waits in the client
+// until one of its lane is free, and is posted then, at most one request a frame.
 class WebRequest {
  public:
+  // Which connections a request goes on. What a player waits for has connections of its own to every host, so that it
+  // never waits for a picture or a bundle to finish, nor for their connections to be made.
+  enum class Lane {
+    // Pictures, bundles, and the calls that serve only them.
+    Downloads,
+    // The web API's calls and the web view's pages.
+    Player,
+  };
+
   struct Options {
     std::string url;
     // With a body the request is a POST, which follows no redirect.
@@ -41,9 +50,8 @@ class WebRequest {
     // For the whole exchange, from the moment it is posted, on the engine's unscaled clock: a request that waits for a
     // free connection has not been posted yet. Without one, only a long silence ends it.
     std::optional<double> timeoutSeconds;
-    // While requests wait for a free connection to their host, urgent ones are posted first: what a player waits for
-    // goes ahead of pictures and downloads. Each kind keeps the order in which it was sent.
-    bool isUrgent = false;
+    // Requests of a lane to one host are posted in the order in which they were sent, the player's lane first.
+    Lane lane = Lane::Downloads;
   };
   using OnDone = Callback<void(const WebResponse&)>;
 

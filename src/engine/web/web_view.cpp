@@ -19,7 +19,10 @@ constexpr size_t kMostFiles = 64;
 constexpr float kBarInset = 8;
 
 std::shared_ptr<WebRequest> Fetch(const std::string& url, const std::string& userAgent) {
-  return WebRequest::Send({.url = url, .headers = {"User-Agent: " + userAgent}, .timeoutSeconds = kTimeoutSeconds});
+  return WebRequest::Send({.url = url,
+                           .headers = {"User-Agent: " + userAgent},
+                           .timeoutSeconds = kTimeoutSeconds,
+                           .lane = WebRequest::Lane::Player});
 }
 
 }  // namespace

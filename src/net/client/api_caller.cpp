@@ -11,7 +11,7 @@ namespace {
 namespace Path = Define::Api::Path;
 
 // How an endpoint differs from the usual one, whose record is encrypted and which shows the connecting window. One
-// that serves the map's pictures waits for a connection behind what the player waits for.
+// that serves the map's pictures goes on their connections, not on the player's.
 enum Option { Usual = 0, Plain = 1, InBackground = 2, WithRetryKey = 4, ToDefaultHost = 8, ForPictures = 16 };
 
 template <class Reply>
@@ -30,7 +30,7 @@ void Post(std::string_view path, std::optional<Bytes> record, ApiSuccess<Reply> 
       .plainPostData = std::move(record),
       .isEncryption = !(options & Plain),
       .isShowConnection = !(options & InBackground),
-      .isUrgent = !(options & ForPictures),
+      .lane = options & ForPictures ? WebRequest::Lane::Downloads : WebRequest::Lane::Player,
       .retryKey = options & WithRetryKey ? WireText(GetRetryKey()) : std::nullopt,
       .decode = DecodeReply<Reply>,
       .onSuccess = [onSuccess](const ResponseDataBase& reply) { onSuccess(static_cast<const Reply&>(reply)); },

@@ -151,7 +151,7 @@ void ApiCaller::Request(ApiRequest request) {
   }
   sent.startTime = Time::Real();
   WebRequest::Send(
-      {request.url, std::move(body), {"Content-Type: application/x-msgpack"}, Define::Api::TIMEOUT, request.isUrgent},
+      {request.url, std::move(body), {"Content-Type: application/x-msgpack"}, Define::Api::TIMEOUT, request.lane},
       Bind(owner, [request, sent = std::move(sent)](const WebResponse& response) { OnDone(request, response, sent); }));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/net/web_request.h"
 #include "net/client/api_callbacks.h"
 
 namespace fk {
@@ -15,8 +16,9 @@ struct ApiRequest {
   std::optional<Bytes> plainPostData;
   bool isEncryption = false;
   bool isShowConnection = false;
-  // Someone waits for it, so it goes ahead of pictures and downloads that wait for a connection.
-  bool isUrgent = true;
+  // The player's, so that it waits for no picture or download; the map's pictures call the web API too, and theirs
+  // go with them.
+  WebRequest::Lane lane = WebRequest::Lane::Player;
   WireText retryKey;
   // Gives null for a reply that is nil or unusable, and throws for one that is malformed.
   std::function<std::shared_ptr<ResponseDataBase>(ByteView)> decode;

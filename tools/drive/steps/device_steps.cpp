@@ -205,10 +205,10 @@ void ExpectChange(StepCall& call) {
 void ExpectRequests(StepCall& call) {
   const std::string path = call.Word();
   const int wanted = static_cast<int>(call.Number());
+  const double patience = call.NumberOr(kExpectPatienceSeconds);
   int count = 0;
   try {
-    call.play.RunUntil([&] { return (count = call.play.Server().RequestCount(path)) == wanted; }, path,
-                       kExpectPatienceSeconds);
+    call.play.RunUntil([&] { return (count = call.play.Server().RequestCount(path)) == wanted; }, path, patience);
   } catch (const Failure&) {
     throw Failure("there were " + std::to_string(count));
   }
@@ -308,8 +308,8 @@ const StepTable kServerSteps{
      [](StepCall& call) { call.play.notedFigures = Figures(call.play.Server().GetWorld(), call.play); }},
     {"expect change", "[FIGURE BY]...",
      "since the note, the server has changed those figures by so much and nothing else, or changed none", ExpectChange},
-    {"expect requests", "PATH N", "so many requests whose path begins so have reached the server, or soon do",
-     ExpectRequests},
+    {"expect requests", "PATH N [SECONDS]",
+     "so many requests whose path begins so have reached the server, or do within SECONDS (10)", ExpectRequests},
 };
 
 }  // namespace
