@@ -70,6 +70,32 @@ TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
   EXPECT_EQ(Creations(), 2);
 }
 
+// The pictures are missing and come late. A viewer goes while six of them are on their way and the others wait: its
+// tiles ask for nothing more, neither pictures nor their creation, and what the cache holds stays.
+TEST_F(MapTilesTest, AViewerThatGoesLetsGoOfItsRequestsAndTheCacheKeepsWhatArrived) {
+  const TexturePtr kept = Load();
+  ASSERT_TRUE(kept);
+  Play("server delay /17/ 1");
+  const std::pair<std::string_view, void (*)(Node*)> ways[] = {
+      {"destroyed", [](Node* node) { node->Destroy(); }},
+      {"put away", [](Node* node) { node->SetActive(false); }},
+  };
+  float longitude = 139.7671f;
+  for (const auto& [way, goAway] : ways) {
+    SCOPED_TRACE(way);
+    const int downloads = Downloads(), creations = Creations();
+    UIMapViewer* viewer = MakeViewer();
+    viewer->DisplayMap(17, longitude, 35.6812f, 900);
+    RunUntil([&] { return Downloads() == downloads + 6; });
+    goAway(viewer->GetNode());
+    m_play.RunSeconds(10);
+    EXPECT_EQ(Downloads(), downloads + 6);
+    EXPECT_EQ(Creations(), creations);
+    longitude += 0.1f;
+  }
+  EXPECT_EQ(Load(), kept);
+}
+
 TEST_F(MapTilesTest, TheViewerCoversItsViewOnceAndTilesRetry) {
   struct Case {
     int zoom;

@@ -143,7 +143,7 @@ void ApiCaller::Request(ApiRequest request) {
   std::string body = GetPostData(request, sent.key);
   if (request.isShowConnection) Hooks().ShowConnectionWindow();
 
-  Outstanding* owner = &Global<Outstanding>();
+  const Owner owner = request.owner.IsEmpty() ? Owner(Global<Outstanding>()) : Owner(request.owner);
   // Without a host, the first part of the path would be taken for one.
   if (request.url.starts_with(fmt::format("{}:///", Define::Api::SCHEME))) {
     Timer::After(owner, 0, [request] { OnFailure(request, {.error = "No host"}); });

@@ -22,6 +22,9 @@ struct ApiRequest {
   std::function<std::shared_ptr<ResponseDataBase>(ByteView)> decode;
   std::function<void(const ResponseDataBase&)> onSuccess;
   ApiError onError;
+  // Whom it serves, when that is not the whole game: once the owner has gone, the request is dropped, whether it waits
+  // for a connection or is under way, and none of its callbacks runs.
+  LifeToken owner;
 };
 
 namespace ApiCaller {
