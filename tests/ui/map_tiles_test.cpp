@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "model/account/user_model.h"
+#include "net/client/api_request.h"
 #include "net/client/api_session.h"
 #include "tests/support/game_test.h"
 #include "ui/framework/map/tile_texture_manager.h"
@@ -94,6 +96,27 @@ TEST_F(MapTilesTest, AViewerThatGoesLetsGoOfItsRequestsAndTheCacheKeepsWhatArriv
     longitude += 0.1f;
   }
   EXPECT_EQ(Load(), kept);
+}
+
+// A load waits for its picture while the title ends the session and the next login begins. It asks for no creation
+// under the new session; the next load does.
+TEST_F(MapTilesTest, ALoadThatOutlivesItsSessionAsksForNoCreationUnderTheNext) {
+  Play("server delay /17/ 1");
+  std::optional<TexturePtr> texture;
+  TileTextureManager::instance()->LoadTileTexture(kTile.Zoom, kTile.X, kTile.Y,
+                                                  Unowned([&](TexturePtr loaded) { texture = loaded; }));
+  ModelDatabase::ModelAllDelete();
+  ApiCaller::AbandonAll();
+  ApiSession::Reset();
+  const Flag loggedIn;
+  UserModel::GetModel()->RequestLogin(m_play.userCode, loggedIn.Setter());
+  RunUntil([&] { return loggedIn.IsSet(); });
+  EXPECT_FALSE(texture.has_value());
+  RunUntil([&] { return texture.has_value(); });
+  EXPECT_FALSE(*texture);
+  EXPECT_EQ(Creations(), 0);
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(Creations(), 1);
 }
 
 TEST_F(MapTilesTest, TheViewerCoversItsViewOnceAndTilesRetry) {

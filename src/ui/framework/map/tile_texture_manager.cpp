@@ -43,6 +43,7 @@ Routine TileTextureManager::AwaitDecodingTurn() {
 
 Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, LifeToken owner,
                                                      Callback<void(TexturePtr)> complete) {
+  const std::string sessionId = ApiSession::SessionId();
   TileTextureData& entry = m_tileTextureList[tile];
   if (const std::optional<Bytes> stored =
           entry.IsLoaded() ? std::nullopt : FileStorage().GetFileBytes(tile.FileName())) {
@@ -50,7 +51,7 @@ Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, LifeToken owne
     if (!entry.IsLoaded()) entry.Texture = BinaryUtility::BinaryToTexture(stored);
   }
   if (!entry.IsLoaded()) co_await RequestTileTexture(tile, owner);
-  if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile, owner);
+  if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile, owner, sessionId);
   if (!entry.IsLoaded() && entry.IsCreated) co_await RequestTileTexture(tile, owner);
   complete(entry.Texture);
 }
@@ -73,10 +74,10 @@ Routine TileTextureManager::RequestTileTexture(TileId tile, LifeToken owner) {
   SaveTextureToLocal(tile.FileName(), texture);
 }
 
-Routine TileTextureManager::RequestCreation(TileId tile, LifeToken owner) {
-  // A picture may come after the title has ended the session, and before the next login: the web API cannot be asked
-  // then, and the tile stays blank until it is asked for again.
-  if (ApiSession::SessionId().empty()) co_return;
+Routine TileTextureManager::RequestCreation(TileId tile, LifeToken owner, std::string sessionId) {
+  // A picture may come after the title has ended the session that the load began in: the web API is not asked then,
+  // neither without a session nor under the next one, and the tile stays blank until it is asked for again.
+  if (sessionId.empty() || ApiSession::SessionId() != sessionId) co_return;
   // Each callback holds a share of this, so the wait also ends when the request is dropped without an answer. The
   // request goes with the callbacks' owner.
   const auto isCreated = std::make_shared<std::optional<bool>>();

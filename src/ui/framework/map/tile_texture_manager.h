@@ -51,7 +51,7 @@ class TileTextureManager : public MonoSingleton<TileTextureManager> {
   Routine AwaitDecodingTurn();
   Routine LoadTileTextureCoroutine(TileId tile, LifeToken owner, Callback<void(TexturePtr)> complete);
   Routine RequestTileTexture(TileId tile, LifeToken owner);
-  Routine RequestCreation(TileId tile, LifeToken owner);
+  Routine RequestCreation(TileId tile, LifeToken owner, std::string sessionId);
   void SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture);
 
   std::optional<LocalFileStorage> m_fileStorage;
