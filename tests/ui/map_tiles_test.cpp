@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "model/account/user_model.h"
+#include "net/client/api_request.h"
 #include "net/client/api_session.h"
 #include "tests/support/game_test.h"
 #include "ui/framework/map/tile_texture_manager.h"
@@ -68,6 +70,53 @@ TEST_F(MapTilesTest, AFailedCreationGivesNothingAndOpensNoDialog) {
   ApiSession::Reset();
   EXPECT_FALSE(Load({17, 116424, 51613}));
   EXPECT_EQ(Creations(), 2);
+}
+
+// The pictures are missing and come late. A viewer goes while six of them are on their way and the others wait: its
+// tiles ask for nothing more, neither pictures nor their creation, and what the cache holds stays.
+TEST_F(MapTilesTest, AViewerThatGoesLetsGoOfItsRequestsAndTheCacheKeepsWhatArrived) {
+  const TexturePtr kept = Load();
+  ASSERT_TRUE(kept);
+  Play("server delay /17/ 1");
+  const std::pair<std::string_view, void (*)(Node*)> ways[] = {
+      {"destroyed", [](Node* node) { node->Destroy(); }},
+      {"put away", [](Node* node) { node->SetActive(false); }},
+  };
+  float longitude = 139.7671f;
+  for (const auto& [way, goAway] : ways) {
+    SCOPED_TRACE(way);
+    const int downloads = Downloads(), creations = Creations();
+    UIMapViewer* viewer = MakeViewer();
+    viewer->DisplayMap(17, longitude, 35.6812f, 900);
+    RunUntil([&] { return Downloads() == downloads + 6; });
+    goAway(viewer->GetNode());
+    m_play.RunSeconds(10);
+    EXPECT_EQ(Downloads(), downloads + 6);
+    EXPECT_EQ(Creations(), creations);
+    longitude += 0.1f;
+  }
+  EXPECT_EQ(Load(), kept);
+}
+
+// A load waits for its picture while the title ends the session and the next login begins. It asks for no creation
+// under the new session; the next load does.
+TEST_F(MapTilesTest, ALoadThatOutlivesItsSessionAsksForNoCreationUnderTheNext) {
+  Play("server delay /17/ 1");
+  std::optional<TexturePtr> texture;
+  TileTextureManager::instance()->LoadTileTexture(kTile.Zoom, kTile.X, kTile.Y,
+                                                  Unowned([&](TexturePtr loaded) { texture = loaded; }));
+  ModelDatabase::ModelAllDelete();
+  ApiCaller::AbandonAll();
+  ApiSession::Reset();
+  const Flag loggedIn;
+  UserModel::GetModel()->RequestLogin(m_play.userCode, loggedIn.Setter());
+  RunUntil([&] { return loggedIn.IsSet(); });
+  EXPECT_FALSE(texture.has_value());
+  RunUntil([&] { return texture.has_value(); });
+  EXPECT_FALSE(*texture);
+  EXPECT_EQ(Creations(), 0);
+  EXPECT_TRUE(Load());
+  EXPECT_EQ(Creations(), 1);
 }
 
 TEST_F(MapTilesTest, TheViewerCoversItsViewOnceAndTilesRetry) {

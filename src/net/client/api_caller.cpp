@@ -11,7 +11,8 @@ namespace {
 namespace Path = Define::Api::Path;
 
 // How an endpoint differs from the usual one, whose record is encrypted and which shows the connecting window. One
-// that serves the map's pictures goes on their connections, not on the player's.
+// that serves the map's pictures goes on their connections, not on the player's, and is dropped once the owner of its
+// callbacks, whoever asked for the picture, has gone.
 enum Option { Usual = 0, Plain = 1, InBackground = 2, WithRetryKey = 4, ToDefaultHost = 8, ForPictures = 16 };
 
 template <class Reply>
@@ -34,7 +35,8 @@ void Post(std::string_view path, std::optional<Bytes> record, ApiSuccess<Reply> 
       .retryKey = options & WithRetryKey ? WireText(GetRetryKey()) : std::nullopt,
       .decode = DecodeReply<Reply>,
       .onSuccess = [onSuccess](const ResponseDataBase& reply) { onSuccess(static_cast<const Reply&>(reply)); },
-      .onError = std::move(onError),
+      .onError = onError,
+      .owner = options & ForPictures ? onError.OwnerToken() : LifeToken(),
   });
 }
 

@@ -4,6 +4,8 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "app/core/define.h"
 #include "app/core/logger.h"
@@ -37,8 +39,11 @@ constexpr int TEXT_KEY_CRITICAL_ERR_MESSAGE = 101;
 constexpr int kCodesWithOwnText[] = {ApiCode::TIMEOUT,         ApiCode::SESSION_TIMEOUT,      ApiCode::MAINTENANCE,
                                      ApiCode::OLD_APP_VERSION, ApiCode::OLD_RESOURCE_VERSION, ApiCode::USER_STATUS_BAN};
 
-// Owns the requests under way, so that they outlive scenes.
-struct Outstanding : Lifetime {};
+// Owns the requests under way, so that they outlive scenes, until the title lets go of them.
+struct Outstanding : Lifetime {
+  // Those that have an owner of their own, for the title to abort.
+  std::vector<std::weak_ptr<WebRequest>> owned;
+};
 
 ApiHooks& Hooks() { return Global<ApiHooks>(); }
 std::string GetText(int key) { return Hooks().GetText(TEXT_CATEGORY, key); }
@@ -143,16 +148,30 @@ void ApiCaller::Request(ApiRequest request) {
   std::string body = GetPostData(request, sent.key);
   if (request.isShowConnection) Hooks().ShowConnectionWindow();
 
-  Outstanding* owner = &Global<Outstanding>();
+  Outstanding& outstanding = Global<Outstanding>();
+  const bool isOwned = !request.owner.IsEmpty();
+  const Owner owner = isOwned ? Owner(request.owner) : Owner(outstanding);
   // Without a host, the first part of the path would be taken for one.
   if (request.url.starts_with(fmt::format("{}:///", Define::Api::SCHEME))) {
     Timer::After(owner, 0, [request] { OnFailure(request, {.error = "No host"}); });
     return;
   }
   sent.startTime = Time::Real();
-  WebRequest::Send(
+  const std::shared_ptr<WebRequest> sending = WebRequest::Send(
       {request.url, std::move(body), {"Content-Type: application/x-msgpack"}, Define::Api::TIMEOUT, request.lane},
       Bind(owner, [request, sent = std::move(sent)](const WebResponse& response) { OnDone(request, response, sent); }));
+  if (isOwned) {
+    std::erase_if(outstanding.owned, [](const auto& owned) { return owned.expired(); });
+    outstanding.owned.push_back(sending);
+  }
+}
+
+void ApiCaller::AbandonAll() {
+  Outstanding& outstanding = Global<Outstanding>();
+  outstanding.Renew();
+  for (const auto& owned : std::exchange(outstanding.owned, {})) {
+    if (const auto request = owned.lock()) request->Abort();
+  }
 }
 
 std::string ApiCaller::GetRetryKey() { return Platform::NewGuid().substr(0, kRetryKeyLength); }

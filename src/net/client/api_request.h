@@ -24,11 +24,18 @@ struct ApiRequest {
   std::function<std::shared_ptr<ResponseDataBase>(ByteView)> decode;
   std::function<void(const ResponseDataBase&)> onSuccess;
   ApiError onError;
+  // Whom it serves, when that is not the whole game: once the owner has gone, the request is dropped, whether it waits
+  // for a connection or is under way, and none of its callbacks runs.
+  LifeToken owner;
 };
 
 namespace ApiCaller {
 
 void Request(ApiRequest request);
+// Drops every request that waits for a connection or is under way, so that none of them goes out and none of their
+// callbacks runs. The title calls it as it ends the session: what was made under that session is never sent under the
+// next, whose login may come before a connection is free.
+void AbandonAll();
 // Eight random hexadecimal digits, by which the server knows a repeated call.
 std::string GetRetryKey();
 std::string GetErrMessage(int code, bool isCritical);

@@ -12,6 +12,7 @@
 #include "model/monster/monster_model.h"
 #include "model/shop/gacha_model.h"
 #include "model/storage/data_storage.h"
+#include "net/client/api_request.h"
 #include "net/client/api_session.h"
 #include "net/client/connection_info.h"
 #include "net/client/server_timer.h"
@@ -183,6 +184,50 @@ TEST_F(ApiTest, AReplyIsReadWithTheKeyOfTheSessionThatItsRequestWasSentIn) {
     EXPECT_TRUE(Succeeds());
     ApiSession::SetSession(sessionId, iv, key);
   }
+}
+
+// Six requests that get no answer hold every connection to the host, so that the next ones wait in the client. A
+// picture's creation that waits is dropped once whoever asked for the picture has gone, and the title drops every
+// request: none of them goes out later, when the server would take the ended session for no login at all.
+TEST_F(ApiTest, ARequestWhoseOwnerOrSessionHasEndedNeverGoesOut) {
+  Bootstrap();
+  const std::string userCode = m_server.CreateVeteran();
+  LogIn(userCode);
+  const auto holdEveryConnection = [&] {
+    m_server.Stall("/item/list", 6);
+    for (int i = 0; i < 6; ++i) ApiCaller::ItemListAsync(Succeeded(), Handled());
+    ASSERT_TRUE(RunUntil([&] { return m_server.StalledRequests() == 6; }));
+  };
+  Lifetime screen, tile;
+  int created = 0, outcomes = 0;
+  const auto count = [&](int& counter) { return Bind(screen, [&counter](const auto&) { ++counter; }); };
+  const ApiError failed = Bind(screen, [&](const ResponseDataBase*) { return ++outcomes > 0; });
+
+  holdEveryConnection();
+  ApiCaller::MapCreateAsync(17, 116423, 51613, Bind(tile, [&](const auto&) { ++outcomes; }),
+                            Bind(tile, [&](const ResponseDataBase*) { return ++outcomes > 0; }));
+  ApiCaller::MapCreateAsync(17, 116424, 51613, count(created), failed);
+  tile.End();
+  m_server.ClearFaults();
+  ASSERT_TRUE(RunUntil([&] { return created == 1; }));
+  RunSeconds(1);
+  EXPECT_EQ(m_server.RequestCount("/map/create"), 1);
+
+  holdEveryConnection();
+  ApiCaller::MapCreateAsync(17, 116425, 51613, count(outcomes), failed);
+  ApiCaller::PresentListAsync(count(outcomes), failed);
+  // What the title does.
+  ApiCaller::AbandonAll();
+  ApiSession::Reset();
+  m_server.ClearFaults();
+  LogIn(userCode);
+  ApiCaller::ItemListAsync(Succeeded());
+  ASSERT_TRUE(Succeeds());
+  RunSeconds(1);
+  EXPECT_EQ(m_server.RequestCount("/map/create"), 1);
+  EXPECT_EQ(m_server.RequestCount("/present/list"), 0);
+  EXPECT_EQ(outcomes, 0);
+  EXPECT_FALSE(m_dialog);
 }
 
 TEST_F(ApiTest, ASilentServerTimesOutAfterFiveSeconds) {

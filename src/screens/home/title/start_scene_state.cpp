@@ -4,6 +4,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/state/loading_screen.h"
 #include "model/model_base.h"
+#include "net/client/api_request.h"
 #include "net/client/api_session.h"
 #include "ui/framework/windows/ui_manager.h"
 
@@ -18,6 +19,7 @@ void StartSceneState::OnEnter() {
 
 Routine StartSceneState::InitializeSeq() {
   ModelDatabase::ModelAllDelete();
+  ApiCaller::AbandonAll();
   ApiSession::Reset();
   AttributionManager::instance()->Initialize(
       [](const std::string&) { Log::Info("Attributionの初期化成功"); },

@@ -32,7 +32,8 @@ LocalFileStorage& TileTextureManager::FileStorage() {
 void TileTextureManager::LoadTileTexture(int zoom, int x, int y, Callback<void(TexturePtr)> complete) {
   const TileId tile{zoom, x, y};
   if (!tile.IsServed()) return complete(nullptr);
-  StartRoutine(LoadTileTextureCoroutine(tile, std::move(complete)));
+  const LifeToken owner = complete.OwnerToken().IsEmpty() ? Token() : complete.OwnerToken();
+  Dispatcher::Start(owner, LoadTileTextureCoroutine(tile, owner, std::move(complete)));
 }
 
 Routine TileTextureManager::AwaitDecodingTurn() {
@@ -40,25 +41,29 @@ Routine TileTextureManager::AwaitDecodingTurn() {
   m_lastDecodingFrame = Time::Frame();
 }
 
-Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete) {
+Routine TileTextureManager::LoadTileTextureCoroutine(TileId tile, LifeToken owner,
+                                                     Callback<void(TexturePtr)> complete) {
+  const std::string sessionId = ApiSession::SessionId();
   TileTextureData& entry = m_tileTextureList[tile];
   if (const std::optional<Bytes> stored =
           entry.IsLoaded() ? std::nullopt : FileStorage().GetFileBytes(tile.FileName())) {
     co_await AwaitDecodingTurn();
     if (!entry.IsLoaded()) entry.Texture = BinaryUtility::BinaryToTexture(stored);
   }
-  if (!entry.IsLoaded()) co_await RequestTileTexture(tile);
-  if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile);
-  if (!entry.IsLoaded() && entry.IsCreated) co_await RequestTileTexture(tile);
+  if (!entry.IsLoaded()) co_await RequestTileTexture(tile, owner);
+  if (!entry.IsLoaded() && !entry.IsCreated) co_await RequestCreation(tile, owner, sessionId);
+  if (!entry.IsLoaded() && entry.IsCreated) co_await RequestTileTexture(tile, owner);
   complete(entry.Texture);
 }
 
-Routine TileTextureManager::RequestTileTexture(TileId tile) {
+Routine TileTextureManager::RequestTileTexture(TileId tile, LifeToken owner) {
   Logger::Debug("Get Tile : " + tile.Url());
-  const auto request = WebRequest::Get(tile.Url());
-  co_await Until([&] { return request->IsDone(); });
+  // Only the owner keeps the request, so that it is dropped, before it is even sent, in the frame after the owner goes.
+  const auto replied = std::make_shared<std::optional<WebResponse>>();
+  WebRequest::Get(tile.Url(), Bind(owner, [replied](const WebResponse& reply) { *replied = reply; }));
+  co_await Until([&] { return replied->has_value(); });
 
-  const WebResponse& reply = request->Response();
+  const WebResponse& reply = **replied;
   if (reply.IsOk()) co_await AwaitDecodingTurn();
   const TexturePtr texture = reply.IsOk() ? Texture::Decode(reply.body) : nullptr;
   if (!texture) {
@@ -69,16 +74,17 @@ Routine TileTextureManager::RequestTileTexture(TileId tile) {
   SaveTextureToLocal(tile.FileName(), texture);
 }
 
-Routine TileTextureManager::RequestCreation(TileId tile) {
-  // A picture may come after the title has ended the session, and before the next login: the web API cannot be asked
-  // then, and the tile stays blank until it is asked for again.
-  if (ApiSession::SessionId().empty()) co_return;
-  // Each callback holds a share of this, so the wait also ends when the request is dropped without an answer.
+Routine TileTextureManager::RequestCreation(TileId tile, LifeToken owner, std::string sessionId) {
+  // A picture may come after the title has ended the session that the load began in: the web API is not asked then,
+  // neither without a session nor under the next one, and the tile stays blank until it is asked for again.
+  if (sessionId.empty() || ApiSession::SessionId() != sessionId) co_return;
+  // Each callback holds a share of this, so the wait also ends when the request is dropped without an answer. The
+  // request goes with the callbacks' owner.
   const auto isCreated = std::make_shared<std::optional<bool>>();
   MapModel::GetModel()->RequestCreateMap(
       tile.Zoom, tile.X, tile.Y,
-      Unowned([isCreated](const ResponseCreateMapData& reply) { *isCreated = reply.Created; }),
-      Unowned([isCreated](const ResponseDataBase*) {
+      Bind(owner, [isCreated](const ResponseCreateMapData& reply) { *isCreated = reply.Created; }),
+      Bind(owner, [isCreated](const ResponseDataBase*) {
         *isCreated = false;
         return true;
       }));

@@ -30,7 +30,8 @@ class TileTextureManager : public MonoSingleton<TileTextureManager> {
   static constexpr std::int64_t LOCAL_LIMIT_CAPACITY = std::int64_t{50} * 1024 * 1024;
   static constexpr char LOCAL_DIR_NAME[] = "map";
 
-  // `complete` gets null when every source failed.
+  // `complete` gets null when every source failed. The load goes with the owner of `complete`: once that has gone,
+  // its downloads and its creation on the server are dropped, waiting or under way. What has arrived stays.
   void LoadTileTexture(int zoom, int x, int y, Callback<void(TexturePtr)> complete);
   // What is in memory stays.
   bool DeleteAllFile() { return FileStorage().DeleteAllFile(); }
@@ -48,9 +49,9 @@ class TileTextureManager : public MonoSingleton<TileTextureManager> {
 
   // Decoding a tile takes a while, so a frame decodes one at most, and a screenful of them arrives over a few frames.
   Routine AwaitDecodingTurn();
-  Routine LoadTileTextureCoroutine(TileId tile, Callback<void(TexturePtr)> complete);
-  Routine RequestTileTexture(TileId tile);
-  Routine RequestCreation(TileId tile);
+  Routine LoadTileTextureCoroutine(TileId tile, LifeToken owner, Callback<void(TexturePtr)> complete);
+  Routine RequestTileTexture(TileId tile, LifeToken owner);
+  Routine RequestCreation(TileId tile, LifeToken owner, std::string sessionId);
   void SaveTextureToLocal(const std::string& fileName, const TexturePtr& texture);
 
   std::optional<LocalFileStorage> m_fileStorage;

@@ -19,8 +19,12 @@ void UIMapTile::SetTexture(int zoom, int x, int y) {
 
 Routine UIMapTile::DisplayTexture() {
   while (true) {
+    // The load lasts as long as this wait for it: a tile that goes, or is put away, lets go of its requests.
+    const Lifetime loading;
     Result<TexturePtr> loaded;
-    LoadTileTexture(loaded.Setter());
+    LoadTileTexture(Bind(loading, [setter = Callback<void(TexturePtr)>(loaded.Setter())](TexturePtr texture) {
+      setter(std::move(texture));
+    }));
     m_mapTexture->SetTexture(co_await loaded);
     if (m_mapTexture->GetTexture()) co_return;
     co_await Seconds(MAP_FETCH_RETRY_DELAY);
