@@ -56,6 +56,9 @@ class LocalServer {
   // How many requests have arrived whose path begins with `path`.
   int RequestCount(const std::string& path) const;
 
+  // The sequence of the last record of the battle rooms, acknowledgements aside, that has gone to the connection from
+  // that port of a client; 0 for none.
+  uint32_t RecordsSent(int clientPort);
   // Breaks every connection to a battle room.
   void DropBattleConnections();
   void SetMaintenance(bool isOn);

@@ -21,7 +21,7 @@ class HeldClock : public GameTest {
   double RunFramesWhileTheServerIsBusy() {
     return Server().GetWorld().Transact([&] {
       const double start = Time::Real();
-      for (int frame = 0; frame < kFrames; ++frame) m_play.RunFrame();
+      for (int frame = 0; frame < kFrames; ++frame) m_play.Client().RunFrame();
       return Time::Real() - start;
     });
   }

@@ -91,7 +91,7 @@ class Playground {
   std::optional<std::map<std::string, int>> notedCounts, notedFigures;
   // Every line that the client has logged.
   Event<std::string_view> onLog;
-  // After each frame that took time.
+  // After each frame, once the server has taken in what it sent.
   Event<> onTimePassed;
   // Runs each frame of the client in place of Engine::RunFrame, for a benchmark that times them.
   std::function<void(Engine&)> frameRunner;
@@ -103,6 +103,7 @@ class Playground {
 
  private:
   void Watch(Log::Level level, std::string_view line);
+  void RunFrameFor(const std::string& what);
   // The one that is being drawn, if any, for compressing.
   void ReadScreenshot();
 
