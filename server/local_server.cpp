@@ -69,6 +69,8 @@ void LocalServer::DropBattleConnections() { m_services->battle.DropConnections()
 
 uint32_t LocalServer::RecordsSent(int clientPort) { return m_services->battle.RecordsSent(clientPort); }
 
+std::map<int, uint32_t> LocalServer::RecordsSent() { return m_services->battle.RecordsSent(); }
+
 void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }

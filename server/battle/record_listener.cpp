@@ -235,6 +235,11 @@ void RecordListener::Start(Handler& handler) {
 
 uint16_t RecordListener::Port() const { return m_state->port; }
 
+std::map<int, uint32_t> RecordListener::RecordsSent() const {
+  const std::scoped_lock lock(m_state->sentMutex);
+  return m_state->sentByClientPort;
+}
+
 uint32_t RecordListener::RecordsSent(int clientPort) const {
   const std::scoped_lock lock(m_state->sentMutex);
   const auto found = m_state->sentByClientPort.find(clientPort);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -48,6 +49,8 @@ class RecordListener {
   // The sequence of the last record but acknowledgements that has gone to the socket of the connection from that port
   // of the client, so that a client in this process knows what it has yet to read. 0 for none. From any thread.
   uint32_t RecordsSent(int clientPort) const;
+  // The same for every connection, by the client's port.
+  std::map<int, uint32_t> RecordsSent() const;
 
  private:
   class Peer;

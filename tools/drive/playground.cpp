@@ -75,7 +75,11 @@ Engine& Playground::Client() {
   m_game = std::make_unique<Game>(nextStart);
   WebRequest::SetWithheld(Unowned([this](int port) { return m_server && m_server->IsStalling(port); }));
   Global<Clock>().SetLateAnswers(Unowned([this] { return m_server ? m_server->LateAnswers() : 0; }));
-  reclink_set_records_sent([this](uint16_t port) { return m_server ? m_server->RecordsSent(port) : 0; });
+  reclink_set_records_sent([this](uint16_t port) -> uint32_t {
+    if (m_server) return m_server->RecordsSent(port);
+    const auto found = hostRecordsSent.find(port);
+    return found == hostRecordsSent.end() ? 0 : found->second;
+  });
   // The server handles each record before the next is written: over two connections it might take them either way.
   reclink_set_after_write([] {
     const auto start = std::chrono::steady_clock::now();

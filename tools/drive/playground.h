@@ -97,6 +97,8 @@ class Playground {
   std::function<void(Engine&)> frameRunner;
   // The other player, if there is one.
   std::unique_ptr<Peer> peer;
+  // For a guest, what the host's server had sent to each connection, by the client's port, when the host last said.
+  std::map<int, uint32_t> hostRecordsSent;
   // How many clients steps have killed, so that each draws its own moment, and the last account before the latest.
   int kills = 0;
   int lastPlayerBeforeKill = 0;
