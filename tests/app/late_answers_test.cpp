@@ -17,12 +17,15 @@ class LateAnswersTest : public EngineTest {
   LateAnswersTest() {
     Settings::Load(m_server.ClientSettingsFile()).Apply();
     Global<Clock>().SetLateAnswers(Unowned([this] { return m_server.LateAnswers(); }));
-    Global<World>().onPoll += Bind(m_lifetime, [this] {
-      m_wallTime = Time::Wall();
+    Global<Clock>().SetOnTimeMoving(Unowned([this](double wallTime) {
+      m_wallTime = wallTime;
       m_server.ClockMoved();
-    });
+    }));
   }
-  ~LateAnswersTest() override { Global<Clock>().SetLateAnswers(nullptr); }
+  ~LateAnswersTest() override {
+    Global<Clock>().SetLateAnswers(nullptr);
+    Global<Clock>().SetOnTimeMoving(nullptr);
+  }
 
   std::shared_ptr<WebRequest> Get(const std::string& bundle, WebRequest::Options options = {}) {
     options.url = "https://" + m_server.Host() + kBundles + bundle;
@@ -44,7 +47,6 @@ class LateAnswersTest : public EngineTest {
   TempFolder m_folder;
   std::atomic<double> m_wallTime = 0;
   server::LocalServer m_server{{.dataDir = m_folder.Path(), .seed = 1, .clock = [this] { return m_wallTime.load(); }}};
-  Lifetime m_lifetime;
 };
 
 TEST_F(LateAnswersTest, ALateAnswerComesByGameTimeAndOneThatIsNotLateStillHoldsTheClock) {
@@ -56,7 +58,8 @@ TEST_F(LateAnswersTest, ALateAnswerComesByGameTimeAndOneThatIsNotLateStillHoldsT
   const std::vector<double> done = TimesDone({late, quick}, start);
   EXPECT_TRUE(late->Response().IsOk());
   EXPECT_NEAR(done[0], 1.5, 2 * kFrame);
-  EXPECT_LE(done[1], 2 * kFrame + 1e-9);
+  // Posted in the third frame, and handed on in the next.
+  EXPECT_LE(done[1], 3 * kFrame + 1e-9);
 }
 
 // The connections to one host are few: those that wait for one wait on the late answers, not on a socket.
@@ -66,9 +69,10 @@ TEST_F(LateAnswersTest, RequestsThatWaitForAConnectionLetTheClockRunOn) {
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (int i = 0; i < 8; ++i) requests.push_back(Get("se_common"));
   const std::vector<double> done = TimesDone(requests, start);
+  // One is posted a frame.
   EXPECT_NEAR(done[0], 1, 2 * kFrame);
-  EXPECT_NEAR(done[5], 1, 2 * kFrame);
-  EXPECT_NEAR(done[7], 2, 4 * kFrame);
+  EXPECT_NEAR(done[5], 1 + 5 * kFrame, 2 * kFrame);
+  EXPECT_NEAR(done[7], 2 + 5 * kFrame, 4 * kFrame);
 }
 
 // A player's action waits for no picture that was asked for before it, and its time-out does not run while it waits.
@@ -82,8 +86,9 @@ TEST_F(LateAnswersTest, AnUrgentRequestGoesAheadOfThoseThatWaitAndItsTimeRunsFro
   const std::vector<double> done = TimesDone(requests, start);
   EXPECT_TRUE(requests.back()->Response().IsOk()) << requests.back()->Response().error;
   EXPECT_NEAR(done.back(), 2, 4 * kFrame) << "on the first connection that came free";
-  EXPECT_NEAR(done[6], 4, 4 * kFrame);
-  EXPECT_NEAR(done[11], 4, 8 * kFrame);
+  // The others follow, one posted a frame.
+  EXPECT_NEAR(done[6], 4 + 5 * kFrame, 2 * kFrame);
+  EXPECT_NEAR(done[11], 4 + 10 * kFrame, 2 * kFrame);
 }
 
 // The server still holds back an answer that its client has let go of; the clock must wait for the answers that are

@@ -107,7 +107,7 @@ class WebRequest::Pump : Lifetime {
  private:
   void Poll() {
     for (const auto& request : m_open) {
-      if (request.use_count() == 1 && !request->m_onDone) request->Abort();
+      if (IsAbandoned(request)) request->Abort();
     }
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
     if (m_open.empty()) return;
@@ -148,6 +148,10 @@ class WebRequest::Pump : Lifetime {
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
   }
 
+  // Nobody holds it or waits for its answer: the next poll aborts it.
+  static bool IsAbandoned(const std::shared_ptr<WebRequest>& request) {
+    return request.use_count() == 1 && !request->m_onDone;
+  }
   static bool IsUnderWay(const std::shared_ptr<WebRequest>& request) {
     const Transfer& transfer = *request->m_transfer;
     return transfer.multi && !transfer.result;
@@ -172,10 +176,10 @@ class WebRequest::Pump : Lifetime {
 
   // A request owes an answer from the moment that it is posted until its whole answer has come in, which the next
   // frame then hands to its callback. One that waits for a free connection owes none yet: the frame that posts it
-  // comes first.
+  // comes first. Nor does one that nobody waits for any more, which that frame aborts.
   int AnswersOwed() const {
     return static_cast<int>(std::ranges::count_if(m_open, [&](const auto& request) {
-      return !request->IsDone() && IsUnderWay(request) && !IsWithheld(request);
+      return !request->IsDone() && IsUnderWay(request) && !IsWithheld(request) && !IsAbandoned(request);
     }));
   }
 
