@@ -27,6 +27,11 @@ struct Link {
   std::map<RecordLinkHandle, std::shared_ptr<Connection>> connections;
   // What the sockets have brought, waiting for the next update.
   std::deque<std::pair<RecordLinkHandle, std::function<void()>>> events;
+
+  double Seconds() const {
+    if (settings.seconds) return settings.seconds();
+    return std::chrono::duration<double>(steady_clock::now().time_since_epoch()).count();
+  }
 };
 
 std::function<uint32_t(uint16_t localPort)> g_recordsSent;
@@ -76,7 +81,7 @@ class Connection : public RecordStream {
 
   bool Send(uint16_t options, uint16_t payloadType, std::string_view payload) {
     if (m_phase != Phase::Secure) return false;
-    if (m_acknowledged == m_written) m_since = steady_clock::now();
+    if (m_acknowledged == m_written) MarkTime();
     Write({++m_written, options, payloadType, std::string(payload)});
     return !IsClosed();
   }
@@ -91,7 +96,15 @@ class Connection : public RecordStream {
   }
   bool OwesAnswer() const { return AnswersOwed() > 0; }
 
+  // A quiet connection asks for a sign of life by the link's clock; an answer that does not come is given up by the
+  // machine's.
   void WatchDeadline() {
+    if (m_phase == Phase::Secure && m_written == m_acknowledged) {
+      const double quiet = m_link.Seconds() - m_quietSince;
+      if (quiet >= std::chrono::duration<double>(m_link.settings.keepAlive).count())
+        Send(kLinkControlOption, kLinkKeepAlive, {});
+      return;
+    }
     const auto limit = m_phase == Phase::Secure ? m_link.settings.keepAlive : m_timeout;
     if (steady_clock::now() - m_since < limit) return;
     switch (m_phase) {
@@ -99,9 +112,7 @@ class Connection : public RecordStream {
       case Phase::Connecting: return End(CONNECT_TIMEOUT);
       case Phase::Connected: return;
       case Phase::ExchangingKeys: return End(KEY_EXCHANGE_RESPONSE_ERROR, "no answer");
-      case Phase::Secure:
-        if (OwesAnswer()) return End(KEEPALIVE_TIMEOUT);
-        Send(kLinkControlOption, kLinkKeepAlive, {});
+      case Phase::Secure: return End(KEEPALIVE_TIMEOUT);
     }
   }
 
@@ -110,7 +121,11 @@ class Connection : public RecordStream {
 
   void Enter(Phase phase) {
     m_phase = phase;
+    MarkTime();
+  }
+  void MarkTime() {
     m_since = steady_clock::now();
+    m_quietSince = m_link.Seconds();
   }
 
   // The callback is looked up when its turn comes, so it may be set after the event happened.
@@ -144,7 +159,7 @@ class Connection : public RecordStream {
     }
     if (record.payloadType != kLinkAcknowledge) return End(READ_INVALID_RECORD_ERROR);
     // Broadcasts do not restart the wait: the server wants to hear from a client that only watches, too.
-    m_since = steady_clock::now();
+    MarkTime();
     m_acknowledged = record.sequence;
   }
 
@@ -168,6 +183,7 @@ class Connection : public RecordStream {
   RecordLinkCallback m_onKeysExchanged;
   Phase m_phase = Phase::Connecting;
   steady_clock::time_point m_since;
+  double m_quietSince = 0;
   uint32_t m_written = 0;
   uint32_t m_acknowledged = 0;
   uint16_t m_localPort = 0;

@@ -31,6 +31,9 @@ struct RecordLinkSettings {
   std::string caFile;
   // A silent server is asked for a sign of life after this long, and given up when it stays silent as long again.
   std::chrono::milliseconds keepAlive = std::chrono::seconds(20);
+  // In seconds, the clock by which a quiet connection asks for that sign; the machine's unless given. How long the
+  // sign and a connection may take is always measured by the machine's.
+  std::function<double()> seconds;
 };
 
 using RecordLinkCallback = std::function<void(RecordLinkHandle)>;
