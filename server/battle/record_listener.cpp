@@ -41,6 +41,8 @@ struct RecordListener::State {
   // Counts the calls of the handler: what one call sends to a peer shares one delay.
   uint64_t round = 0;
   std::atomic<int> lateRecords = 0;
+  // For other threads, which may not look at the peers.
+  std::atomic<int> peerCount = 0;
   mutable std::mutex sentMutex;
   std::map<int, uint32_t> sentByClientPort;
 
@@ -149,6 +151,7 @@ void RecordListener::State::Accept() {
     if (!error && peers.size() < kMaxPeers) {
       const PeerId id = ++lastPeer;
       (peers[id] = std::make_shared<Peer>(*this, id, std::move(socket)))->Start();
+      peerCount = static_cast<int>(peers.size());
     }
     Accept();
   });
@@ -198,7 +201,9 @@ void RecordListener::State::Drop(PeerId id) {
   }
   asio::post(io, [this, id] {
     ++round;
-    if (peers.erase(id)) handler->OnClosed(id);
+    if (!peers.erase(id)) return;
+    peerCount = static_cast<int>(peers.size());
+    handler->OnClosed(id);
   });
 }
 
@@ -229,7 +234,9 @@ void RecordListener::Start(Handler& handler) {
   m_state->thread = std::thread([this] { m_state->io.run(); });
   // Whatever is due by the new time goes before the clock's owner looks at its sockets again.
   if (m_state->delays) {
-    m_state->delays->OnTimeMoved([state = m_state.get()] { state->RunOnThread([state] { state->OnTick(); }); });
+    m_state->delays->OnTimeMoved([state = m_state.get()] {
+      if (state->peerCount > 0 || state->lateRecords > 0) state->RunOnThread([state] { state->OnTick(); });
+    });
   }
 }
 

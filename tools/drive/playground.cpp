@@ -140,9 +140,9 @@ void Playground::Watch(Log::Level level, std::string_view line) {
 
 void Playground::RunFrame() { RunFrameFor("the next frame"); }
 
-// The client begins a frame only once every answer owed by its time has come, and waits on the sockets meanwhile. After
-// the frame it waits again until the server has answered what the frame sent, or knows it to be late: so another
-// player's turn, which comes next, finds the server done with this one.
+// The client begins a frame only once every answer owed by its time has come, and waits on the sockets meanwhile. With
+// another player, it waits again after the frame until the server has answered what the frame sent, or knows it to be
+// late: so the other's turn, which comes next, finds the server done with this one.
 void Playground::RunFrameFor(const std::string& what) {
   Engine& client = Client();
   const int64_t frame = Time::Frame();
@@ -165,7 +165,7 @@ void Playground::RunFrameFor(const std::string& what) {
   ++m_framesRun;
   if (m_options.killAtFrame > 0 && Time::Frame() >= m_options.killAtFrame) ::kill(::getpid(), SIGKILL);
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
-  awaitAnswers([] { return Global<Clock>().AwaitAnswers(kLongestWait); });
+  if (peer) awaitAnswers([] { return Global<Clock>().AwaitAnswers(kLongestWait); });
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
   onTimePassed();
 }
