@@ -30,7 +30,10 @@ double Percentile(std::vector<double> values, double fraction) {
 FrameMeter::FrameMeter(drive::Playground& play) : m_play(play) {
   m_play.frameRunner = [this](Engine& engine) {
     const double start = ThreadMilliseconds();
+    const int64_t frame = Time::Frame();
     engine.RunFrame();
+    // While the sockets owe an answer no frame begins, and there is nothing to count.
+    if (Time::Frame() == frame) return;
     const size_t drawCalls = CountDrawCalls(engine.BuildFrame());
     m_work.push_back(ThreadMilliseconds() - start);
     m_drawCalls.push_back(static_cast<double>(drawCalls));

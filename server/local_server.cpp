@@ -67,6 +67,10 @@ void LocalServer::DropReply(const std::string& path, int times) {
 
 void LocalServer::DropBattleConnections() { m_services->battle.DropConnections(); }
 
+uint32_t LocalServer::RecordsSent(int clientPort) { return m_services->battle.RecordsSent(clientPort); }
+
+std::map<int, uint32_t> LocalServer::RecordsSent() { return m_services->battle.RecordsSent(); }
+
 void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ class LocalServer {
   // How many requests have arrived whose path begins with `path`.
   int RequestCount(const std::string& path) const;
 
+  // The sequence of the last record of the battle rooms, acknowledgements aside, that has gone to the connection from
+  // that port of a client; 0 for none.
+  uint32_t RecordsSent(int clientPort);
+  // The same for every connection, by the client's port.
+  std::map<int, uint32_t> RecordsSent();
   // Breaks every connection to a battle room.
   void DropBattleConnections();
   void SetMaintenance(bool isOn);

@@ -15,6 +15,8 @@ class BattleServer final : private RecordListener::Handler {
   ~BattleServer() { Listener().Stop(); }
 
   void DropConnections() { Listener().DropConnections(); }
+  uint32_t RecordsSent(int clientPort) { return Listener().RecordsSent(clientPort); }
+  std::map<int, uint32_t> RecordsSent() { return Listener().RecordsSent(); }
 
  private:
   void OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) override;

@@ -5,8 +5,10 @@
 #include <asio/steady_timer.hpp>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "battle/protocol/record_stream.h"
@@ -39,11 +41,18 @@ struct RecordListener::State {
   // Counts the calls of the handler: what one call sends to a peer shares one delay.
   uint64_t round = 0;
   std::atomic<int> lateRecords = 0;
+  // For other threads, which may not look at the peers.
+  std::atomic<int> peerCount = 0;
+  mutable std::mutex sentMutex;
+  std::map<int, uint32_t> sentByClientPort;
 
   void Accept();
   void Tick();
+  void OnTick();
   void Drop(PeerId id);
   void SendDue();
+  // Runs the work on the listener's thread and returns once it is done.
+  void RunOnThread(std::function<void()> work);
 };
 
 class RecordListener::Peer : public RecordStream {
@@ -55,7 +64,12 @@ class RecordListener::Peer : public RecordStream {
     const auto server = Tls().lowest_layer().local_endpoint(error);
     m_connection = {.clientPort = client.port(), .serverPort = server.port()};
     m_isDelayed = state.delays && !error && Delays::IsFromThisProcess(client.port(), server.port());
+    if (!error) {
+      const std::scoped_lock lock(state.sentMutex);
+      state.sentByClientPort[m_connection.clientPort] = 0;
+    }
   }
+  int ClientPort() const { return m_connection.clientPort; }
 
   void Start() { Handshake(asio::ssl::stream_base::server); }
   void Send(uint16_t payloadType, std::string_view payload) {
@@ -66,7 +80,7 @@ class RecordListener::Peer : public RecordStream {
   // Those whose time has come, in order.
   void SendDue() {
     while (!m_late.empty() && m_state.delays->HasCome(m_late.front().late)) {
-      Write(m_late.front().record);
+      Hand(m_late.front().record);
       m_late.pop_front();
       --m_state.lateRecords;
     }
@@ -99,11 +113,18 @@ class RecordListener::Peer : public RecordStream {
     std::optional<Delays::Late> late = Draw();
     if (m_isDelayed) SendDue();
     if (!m_late.empty() && (!late || m_late.back().late.due > late->due)) late = m_late.back().late;
-    if (!late || m_state.delays->HasCome(*late)) return Write(record);
+    if (!late || m_state.delays->HasCome(*late)) return Hand(record);
     std::optional<Delays::Owed> owed;
     if (isAcknowledgement) owed.emplace(*m_state.delays, *late, m_connection);
     m_late.push_back({std::move(record), *late, std::move(owed)});
     ++m_state.lateRecords;
+  }
+
+  void Hand(const LinkRecord& record) {
+    Write(record);
+    if (record.IsControl() || IsClosed()) return;
+    const std::scoped_lock lock(m_state.sentMutex);
+    m_state.sentByClientPort[m_connection.clientPort] = record.sequence;
   }
 
   // Once for each call of the handler.
@@ -130,6 +151,7 @@ void RecordListener::State::Accept() {
     if (!error && peers.size() < kMaxPeers) {
       const PeerId id = ++lastPeer;
       (peers[id] = std::make_shared<Peer>(*this, id, std::move(socket)))->Start();
+      peerCount = static_cast<int>(peers.size());
     }
     Accept();
   });
@@ -141,11 +163,25 @@ void RecordListener::State::Tick() {
     for (const auto& [id, peer] : peers) {
       if (peer->HasFallenSilent()) Drop(id);
     }
-    SendDue();
-    ++round;
-    handler->OnTick();
+    OnTick();
     Tick();
   });
+}
+
+void RecordListener::State::OnTick() {
+  SendDue();
+  ++round;
+  handler->OnTick();
+}
+
+void RecordListener::State::RunOnThread(std::function<void()> work) {
+  std::promise<void> done;
+  auto finished = done.get_future();
+  asio::post(io, [work = std::move(work), done = std::move(done)]() mutable {
+    work();
+    done.set_value();
+  });
+  finished.wait();
 }
 
 void RecordListener::State::SendDue() {
@@ -159,9 +195,15 @@ void RecordListener::State::Drop(PeerId id) {
   if (found == peers.end()) return;
   found->second->Close();
   found->second->Discard();
+  {
+    const std::scoped_lock lock(sentMutex);
+    sentByClientPort.erase(found->second->ClientPort());
+  }
   asio::post(io, [this, id] {
     ++round;
-    if (peers.erase(id)) handler->OnClosed(id);
+    if (!peers.erase(id)) return;
+    peerCount = static_cast<int>(peers.size());
+    handler->OnClosed(id);
   });
 }
 
@@ -189,15 +231,27 @@ void RecordListener::Start(Handler& handler) {
   m_state->handler = &handler;
   m_state->Accept();
   m_state->Tick();
+  m_state->thread = std::thread([this] { m_state->io.run(); });
+  // Whatever is due by the new time goes before the clock's owner looks at its sockets again.
   if (m_state->delays) {
     m_state->delays->OnTimeMoved([state = m_state.get()] {
-      if (state->lateRecords > 0) asio::post(state->io, [state] { state->SendDue(); });
+      if (state->peerCount > 0 || state->lateRecords > 0) state->RunOnThread([state] { state->OnTick(); });
     });
   }
-  m_state->thread = std::thread([this] { m_state->io.run(); });
 }
 
 uint16_t RecordListener::Port() const { return m_state->port; }
+
+std::map<int, uint32_t> RecordListener::RecordsSent() const {
+  const std::scoped_lock lock(m_state->sentMutex);
+  return m_state->sentByClientPort;
+}
+
+uint32_t RecordListener::RecordsSent(int clientPort) const {
+  const std::scoped_lock lock(m_state->sentMutex);
+  const auto found = m_state->sentByClientPort.find(clientPort);
+  return found == m_state->sentByClientPort.end() ? 0 : found->second;
+}
 
 void RecordListener::Send(PeerId peer, uint16_t payloadType, std::string_view payload) {
   const auto found = m_state->peers.find(peer);

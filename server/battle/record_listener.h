@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -21,7 +22,8 @@ class RecordListener {
    public:
     virtual void OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) = 0;
     virtual void OnClosed(PeerId peer) = 0;
-    // Comes every few milliseconds, for timers that follow a clock other than the machine's.
+    // Comes every few milliseconds, for timers that follow a clock other than the machine's, and at once whenever the
+    // delays' clock moves.
     virtual void OnTick() = 0;
 
    protected:
@@ -44,6 +46,11 @@ class RecordListener {
 
   // From any other thread; returns when it is done.
   void DropConnections();
+  // The sequence of the last record but acknowledgements that has gone to the socket of the connection from that port
+  // of the client, so that a client in this process knows what it has yet to read. 0 for none. From any thread.
+  uint32_t RecordsSent(int clientPort) const;
+  // The same for every connection, by the client's port.
+  std::map<int, uint32_t> RecordsSent() const;
 
  private:
   class Peer;

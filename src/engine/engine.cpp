@@ -17,8 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// While a virtual clock waits for a socket, frames need not come faster than it brings something.
-constexpr auto kLongestHeldFrame = 1ms;
+// How long a virtual clock waits for the sockets before the caller may look at the time that it has waited.
+constexpr auto kLongestHold = 2ms;
 constexpr auto kMinimizedPause = 50ms;
 // For a frame rate that vertical sync alone keeps.
 constexpr int kStillFrameRate = 60;
@@ -49,9 +49,13 @@ void Engine::RunFrame() {
     std::tie(application.screenWidth, application.screenHeight) = m_device->PixelSize();
   }
 
+  // On a virtual clock, a frame begins only once every answer that is owed by its time has come in, so that the same
+  // frames see the same answers however fast the server and the machine are. Until then nothing of the game runs.
+  Clock& clock = Global<Clock>();
+  if (!clock.AwaitNextFrame(kLongestHold)) return;
   World& world = Global<World>();
   RoutineScheduler& routines = Global<RoutineScheduler>();
-  Global<Clock>().BeginFrame();
+  clock.BeginFrame();
   world.LoadPendingScene();
   Global<Input>().BeginFrame();
   Log::Guarded("poll", world.onPoll);
@@ -63,9 +67,7 @@ void Engine::RunFrame() {
   // What was enabled during the frame starts before it is first drawn.
   world.RunStart();
   world.RunLateUpdate();
-  const bool isHeld = Global<Clock>().IsVirtual() && Time::RealDelta() == 0;
-  if (isHeld) Global<Clock>().AwaitAnswer(kLongestHeldFrame);
-  if (m_options.hasWindow && !isHeld) Present();
+  if (m_options.hasWindow) Present();
   routines.RunEndOfFrame();
   world.FreeDestroyed();
 }

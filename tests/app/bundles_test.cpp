@@ -107,7 +107,7 @@ TEST_F(BundlesTest, RequestsSpeakOnlyVerifiedHttps) {
 }
 
 TEST_F(BundlesTest, ARequestTimesOutOnTheEnginesClockAndEndsWithItsOwner) {
-  m_server.Stall(kBundlePath, 2);
+  m_server.Stall(kBundlePath);
   Global<Clock>().SetHoldsLifted([] { return true; });
   const auto stalled = WebRequest::Send({.url = m_manifestUrl, .timeoutSeconds = 5});
   RunFrames();
@@ -117,12 +117,18 @@ TEST_F(BundlesTest, ARequestTimesOutOnTheEnginesClockAndEndsWithItsOwner) {
   EXPECT_NEAR(Time::Real() - postedAt, 5, 0.02) << "from the frame that posted it";
 
   Global<Clock>().SetHoldsLifted(nullptr);
+  m_server.ClearFaults();
+  m_server.Delay(kBundlePath, 60);
   Lifetime owner;
   WebRequest::Get(m_manifestUrl, Bind(owner, [](const WebResponse&) { ADD_FAILURE(); }));
+  EXPECT_FALSE(Global<Clock>().IsHeld()) << "owed from its posting";
+  RunFrames();
   EXPECT_TRUE(Global<Clock>().IsHeld());
   owner.End();
+  EXPECT_FALSE(Global<Clock>().IsHeld());
   RunFrames();
   EXPECT_FALSE(Global<Clock>().IsHeld());
+  EXPECT_EQ(WebRequest::OpenSockets(), 0) << "aborted";
 }
 
 }  // namespace

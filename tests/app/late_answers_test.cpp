@@ -22,12 +22,15 @@ class LateAnswersTest : public EngineTest {
   LateAnswersTest() {
     Settings::Load(m_server.ClientSettingsFile()).Apply();
     Global<Clock>().SetLateAnswers(Unowned([this] { return m_server.LateAnswers(); }));
-    Global<World>().onPoll += Bind(m_lifetime, [this] {
-      m_wallTime = Time::Wall();
+    Global<Clock>().SetOnTimeMoving(Unowned([this](double wallTime) {
+      m_wallTime = wallTime;
       m_server.ClockMoved();
-    });
+    }));
   }
-  ~LateAnswersTest() override { Global<Clock>().SetLateAnswers(nullptr); }
+  ~LateAnswersTest() override {
+    Global<Clock>().SetLateAnswers(nullptr);
+    Global<Clock>().SetOnTimeMoving(nullptr);
+  }
 
   std::shared_ptr<WebRequest> Get(const std::string& bundle, WebRequest::Options options = {}) {
     options.url = "https://" + m_server.Host() + kBundles + bundle;
@@ -49,7 +52,6 @@ class LateAnswersTest : public EngineTest {
   TempFolder m_folder;
   std::atomic<double> m_wallTime = 0;
   server::LocalServer m_server{{.dataDir = m_folder.Path(), .seed = 1, .clock = [this] { return m_wallTime.load(); }}};
-  Lifetime m_lifetime;
 };
 
 TEST_F(LateAnswersTest, ALateAnswerComesByGameTimeAndOneThatIsNotLateStillHoldsTheClock) {
@@ -61,7 +63,8 @@ TEST_F(LateAnswersTest, ALateAnswerComesByGameTimeAndOneThatIsNotLateStillHoldsT
   const std::vector<double> done = TimesDone({late, quick}, start);
   EXPECT_TRUE(late->Response().IsOk());
   EXPECT_NEAR(done[0], 1.5, 2 * kFrame);
-  EXPECT_LE(done[1], 2 * kFrame + 1e-9);
+  // Posted in the third frame, and handed on in the next.
+  EXPECT_LE(done[1], 3 * kFrame + 1e-9);
 }
 
 // The connections to one host are few: those that wait for one wait on the late answers, not on a socket.
@@ -71,9 +74,10 @@ TEST_F(LateAnswersTest, RequestsThatWaitForAConnectionLetTheClockRunOn) {
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (int i = 0; i < 8; ++i) requests.push_back(Get("se_common"));
   const std::vector<double> done = TimesDone(requests, start);
+  // One is posted a frame.
   EXPECT_NEAR(done[0], 1, 2 * kFrame);
-  EXPECT_NEAR(done[5], 1, 2 * kFrame);
-  EXPECT_NEAR(done[7], 2, 4 * kFrame);
+  EXPECT_NEAR(done[5], 1 + 5 * kFrame, 2 * kFrame);
+  EXPECT_NEAR(done[7], 2 + 5 * kFrame, 4 * kFrame);
 }
 
 // Pictures and bundles fill every connection of theirs to the host: a request of the player's goes on one of its own at
@@ -90,9 +94,10 @@ TEST_F(LateAnswersTest, APlayersRequestWaitsForNoDownload) {
   const std::vector<double> done = TimesDone(requests, start);
   EXPECT_TRUE(requests.back()->Response().IsOk()) << requests.back()->Response().error;
   EXPECT_LE(done.back(), sentAt + 2 * kFrame + 1e-9) << "on a connection of its own";
-  EXPECT_NEAR(done[6], 4, 4 * kFrame);
-  EXPECT_NEAR(done[11], 4, 8 * kFrame);
-  EXPECT_NEAR(done[12], 4, 10 * kFrame) << "after the pictures that were sent before it";
+  // One is posted a frame, and each waits for one of the first six to come free.
+  EXPECT_NEAR(done[6], 4 + 4 * kFrame, 2 * kFrame);
+  EXPECT_NEAR(done[11], 4 + 9 * kFrame, 2 * kFrame);
+  EXPECT_NEAR(done[12], 4 + 6 * kFrame, 2 * kFrame) << "after the pictures that were sent before it";
 }
 
 // A download waits for the six that fill its lane, whose answers come so many seconds late, and is then posted. Its
@@ -121,8 +126,9 @@ TEST_F(LateAnswersTest, ADownloadsTimeRunsFromItsPostingNotFromItsWait) {
     for (int i = 0; i < 6; ++i) requests.push_back(Get("bgm002"));
     requests.push_back(Get("se_common", {.timeoutSeconds = each.timeout}));
     const std::vector<double> done = TimesDone(requests, start);
-    EXPECT_NEAR(done[5], each.wait, 2 * kFrame);
-    EXPECT_NEAR(done.back(), each.ends, 4 * kFrame);
+    // The six are posted one a frame, so the last of them is answered that many frames after the wait.
+    EXPECT_NEAR(done[5], each.wait + 7 * kFrame, 2 * kFrame);
+    EXPECT_NEAR(done.back(), each.ends + 3 * kFrame, 2 * kFrame);
     EXPECT_EQ(requests.back()->Response().isTimedOut, each.isTimedOut);
     EXPECT_EQ(requests.back()->Response().IsOk(), !each.isTimedOut) << requests.back()->Response().error;
     m_server.ClearDelays();
@@ -181,7 +187,8 @@ TEST_F(LateAnswersTest, AHandshakeThatHangsHoldsBackNoOtherHost) {
       Get("se_common", {.timeoutSeconds = 5, .lane = WebRequest::Lane::Player}), Get("bgm002")};
   const std::vector<double> done = TimesDone(requests, start, 1000);
   for (const auto& request : requests) EXPECT_TRUE(request->Response().IsOk()) << request->Response().error;
-  EXPECT_THAT(done, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(2 * kFrame + 1e-9))));
+  EXPECT_THAT(done, testing::Each(testing::AllOf(testing::Ge(0), testing::Le(3 * kFrame + 1e-9))))
+      << "posted one a frame, each answered in the frame after";
   EXPECT_FALSE(picture->IsDone());
 }
 

@@ -21,7 +21,7 @@ class HeldClock : public GameTest {
   double RunFramesWhileTheServerIsBusy() {
     return Server().GetWorld().Transact([&] {
       const double start = Time::Real();
-      for (int frame = 0; frame < kFrames; ++frame) m_play.RunFrame();
+      for (int frame = 0; frame < kFrames; ++frame) m_play.Client().RunFrame();
       return Time::Real() - start;
     });
   }
@@ -41,13 +41,25 @@ TEST_F(HeldClock, RunsOnPastAStalledRequestAloneAndWaitsForItOnceTheStallEnds) {
   EXPECT_FALSE(stalled->IsDone());
 
   const auto slow = Fetch("/17/1/1.png", kTimeoutSeconds);
-  EXPECT_EQ(RunFramesWhileTheServerIsBusy(), 0);
+  EXPECT_NEAR(RunFramesWhileTheServerIsBusy(), Clock::kVirtualFrameSeconds, 1e-9) << "the frame that posts it alone";
   RunUntilDone(slow);
 
   // Once it is cleared, the stall is over and the clock waits for its answer.
   Server().ClearFaults();
   EXPECT_TRUE(Global<Clock>().IsHeld());
   RunUntilDone(stalled);
+}
+
+// The server hears each frame's time before that frame reads its sockets: an answer due in the last frame before the
+// time-out comes in time, and one due after it does not.
+TEST_F(HeldClock, AnAnswerDueByTheLastFrameBeforeTheTimeOutArrivesInTime) {
+  m_play.Client();
+  for (const auto& [lateBy, isTimedOut] : {std::pair(kTimeoutSeconds - 0.01, false), {kTimeoutSeconds + 0.05, true}}) {
+    Server().Delay("/17/", lateBy);
+    const auto late = Fetch("/17/1/1.png", kTimeoutSeconds);
+    RunUntil([&] { return late->IsDone(); });
+    EXPECT_EQ(late->Response().isTimedOut, isTimedOut) << "late by " << lateBy;
+  }
 }
 
 }  // namespace

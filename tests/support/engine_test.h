@@ -26,13 +26,28 @@ class EngineTest : public testing::Test {
     for (int frame = 0; frame < count; ++frame) m_engine.RunFrame();
   }
   void RunSeconds(double seconds) {
-    for (const double end = Time::Real() + seconds - 1e-6; Time::Real() < end;) m_engine.RunFrame();
+    for (const double end = Time::Real() + seconds - 1e-6; Time::Real() < end;) {
+      if (!RunNextFrame()) {
+        ADD_FAILURE() << "a socket never answered";
+        return;
+      }
+    }
   }
-  // Gives up after that much game time.
+  // Gives up after that much game time, or when a socket never answers.
   template <class Condition>
   [[nodiscard]] bool RunUntil(Condition condition, double seconds = 60) {
-    for (const double end = Time::Real() + seconds; !condition(); m_engine.RunFrame()) {
-      if (Time::Real() > end) return false;
+    for (const double end = Time::Real() + seconds; !condition();) {
+      if (Time::Real() > end || !RunNextFrame()) return false;
+    }
+    return true;
+  }
+  // A virtual clock begins no frame while a socket owes an answer; false if one has not come after a long while.
+  bool RunNextFrame() {
+    const int64_t frame = Time::Frame();
+    const auto start = std::chrono::steady_clock::now();
+    while (Time::Frame() == frame) {
+      if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) return false;
+      m_engine.RunFrame();
     }
     return true;
   }

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "engine/api.h"
 #include "tools/drive/field_state.h"
 #include "tools/drive/scenario.h"
@@ -13,6 +15,24 @@ namespace fk::drive {
 namespace {
 
 constexpr size_t kLongestMessage = 16384;
+
+// What the server has sent to each connection: the guest reads what is owed to it by this, as the host reads it from
+// its server. "PORT:SEQUENCE" with blanks between.
+std::string DescribeRecordsSent(const std::map<int, uint32_t>& sent) {
+  std::string text;
+  for (const auto& [port, sequence] : sent) text += fmt::format("{}:{} ", port, sequence);
+  return text;
+}
+
+std::map<int, uint32_t> ReadRecordsSent(const std::string& text) {
+  std::map<int, uint32_t> sent;
+  std::istringstream words(text);
+  int port = 0;
+  uint32_t sequence = 0;
+  char colon = 0;
+  while (words >> port >> colon >> sequence) sent[port] = sequence;
+  return sent;
+}
 
 std::pair<std::string, std::string> SplitVerb(const std::string& message) {
   const size_t blank = message.find(' ');
@@ -63,7 +83,12 @@ Peer::~Peer() { HangUp(); }
 
 void Peer::KeepInStep() {
   m_play.onTimePassed += Bind(Token(), [this] {
-    if (!m_isFollowing) Ask("frame");
+    if (m_isFollowing) return;
+    if (m_play.IsGuest()) {
+      m_play.hostRecordsSent = ReadRecordsSent(Ask("frame"));
+    } else {
+      Ask("frame " + DescribeRecordsSent(m_play.Server().RecordsSent()));
+    }
   });
 }
 
@@ -124,7 +149,9 @@ std::string Peer::CarryOut(const std::string& verb, const std::string& rest) {
     if (m_play.IsClientRunning()) return fmt::to_string(Time::Frame());
   } else if (verb == "frame" && m_play.IsClientRunning()) {
     m_isFollowing = true;
+    if (m_play.IsGuest()) m_play.hostRecordsSent = ReadRecordsSent(rest);
     m_play.RunSeconds(Clock::kVirtualFrameSeconds);
+    if (!m_play.IsGuest()) return DescribeRecordsSent(m_play.Server().RecordsSent());
   }
   return {};
 }

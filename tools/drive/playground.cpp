@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "battle/protocol/record_link.h"
 #include "engine/api.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/files.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFramesBetweenScreenChecks = 60;
 // A virtual clock stands still for ever if a reply never comes.
 constexpr std::chrono::seconds kLongestHold(120);
+// How long the sockets are waited on before the time spent is looked at.
+constexpr std::chrono::milliseconds kLongestWait(10);
 
 }  // namespace
 
@@ -50,6 +53,8 @@ Playground::~Playground() {
   } catch (...) {  // NOLINT(bugprone-empty-catch): the run has failed already, and says so
   }
   peer.reset();
+  reclink_set_records_sent(nullptr);
+  reclink_set_after_write(nullptr);
 }
 
 const std::filesystem::path& Playground::Folder() const {
@@ -70,6 +75,22 @@ Engine& Playground::Client() {
   m_game = std::make_unique<Game>(nextStart);
   WebRequest::SetWithheld(Unowned([this](int port) { return m_server && m_server->IsStalling(port); }));
   Global<Clock>().SetLateAnswers(Unowned([this] { return m_server ? m_server->LateAnswers() : 0; }));
+  reclink_set_records_sent([this](uint16_t port) -> uint32_t {
+    if (m_server) return m_server->RecordsSent(port);
+    const auto found = hostRecordsSent.find(port);
+    return found == hostRecordsSent.end() ? 0 : found->second;
+  });
+  // The server handles each record before the next is written: over two connections it might take them either way.
+  reclink_set_after_write([] {
+    const auto start = std::chrono::steady_clock::now();
+    while (!Global<Clock>().AwaitAnswers(kLongestWait) && std::chrono::steady_clock::now() - start < kLongestHold) {
+    }
+  });
+  // The server's clock is the client's, and it learns of each frame's time before that frame reads its sockets.
+  Global<Clock>().SetOnTimeMoving(Unowned([this](double wallTime) {
+    m_wallTime = wallTime;
+    if (m_server) m_server->ClockMoved();
+  }));
   if (!nextUserCode.empty()) {
     LocalDataModel::GetModel()->SetValue(LocalDataModel::kLoginCode, std::exchange(nextUserCode, {}));
   }
@@ -117,19 +138,36 @@ void Playground::Watch(Log::Level level, std::string_view line) {
   if (isFault && m_firstError.empty()) m_firstError = "the client logged: " + std::string(line);
 }
 
-void Playground::RunFrame() {
-  if (frameRunner) {
-    frameRunner(Client());
-  } else {
-    Client().RunFrame();
-  }
+void Playground::RunFrame() { RunFrameFor("the next frame"); }
+
+// The client begins a frame only once every answer owed by its time has come, and waits on the sockets meanwhile. With
+// another player, it waits again after the frame until the server has answered what the frame sent, or knows it to be
+// late: so the other's turn, which comes next, finds the server done with this one.
+void Playground::RunFrameFor(const std::string& what) {
+  Engine& client = Client();
+  const int64_t frame = Time::Frame();
+  const auto start = std::chrono::steady_clock::now();
+  const auto awaitAnswers = [&](const auto& pass) {
+    while (!pass()) {
+      if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+      if (std::chrono::steady_clock::now() - start > kLongestHold)
+        throw Failure("a socket never answered while waiting for " + what);
+    }
+  };
+  awaitAnswers([&] {
+    if (frameRunner) {
+      frameRunner(client);
+    } else {
+      client.RunFrame();
+    }
+    return Time::Frame() != frame;
+  });
   ++m_framesRun;
   if (m_options.killAtFrame > 0 && Time::Frame() >= m_options.killAtFrame) ::kill(::getpid(), SIGKILL);
-  m_wallTime = Time::Wall();
-  if (m_server && Time::RealDelta() > 0) m_server->ClockMoved();
   if (!m_firstError.empty()) throw Failure(std::exchange(m_firstError, {}));
+  if (peer) awaitAnswers([] { return Global<Clock>().AwaitAnswers(kLongestWait); });
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
-  if (Time::RealDelta() > 0) onTimePassed();
+  onTimePassed();
 }
 
 void Playground::CheckScreen() const {
@@ -149,12 +187,8 @@ void Playground::RunSeconds(double seconds) {
 
 void Playground::RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
   Client();
-  auto lastProgress = std::chrono::steady_clock::now();
-  for (const double end = Time::Real() + seconds; !condition(); RunFrame()) {
-    const auto now = std::chrono::steady_clock::now();
-    if (Time::RealDelta() > 0) lastProgress = now;
+  for (const double end = Time::Real() + seconds; !condition(); RunFrameFor(what)) {
     if (Time::Real() > end) throw Failure("gave up waiting for " + what);
-    if (now - lastProgress > kLongestHold) throw Failure("a socket never answered while waiting for " + what);
   }
 }
 

@@ -91,18 +91,21 @@ class Playground {
   std::optional<std::map<std::string, int>> notedCounts, notedFigures;
   // Every line that the client has logged.
   Event<std::string_view> onLog;
-  // After each frame that took time.
+  // After each frame, once the server has taken in what it sent.
   Event<> onTimePassed;
   // Runs each frame of the client in place of Engine::RunFrame, for a benchmark that times them.
   std::function<void(Engine&)> frameRunner;
   // The other player, if there is one.
   std::unique_ptr<Peer> peer;
+  // For a guest, what the host's server had sent to each connection, by the client's port, when the host last said.
+  std::map<int, uint32_t> hostRecordsSent;
   // How many clients steps have killed, so that each draws its own moment, and the last account before the latest.
   int kills = 0;
   int lastPlayerBeforeKill = 0;
 
  private:
   void Watch(Log::Level level, std::string_view line);
+  void RunFrameFor(const std::string& what);
   // The one that is being drawn, if any, for compressing.
   void ReadScreenshot();
 

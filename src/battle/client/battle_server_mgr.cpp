@@ -54,7 +54,8 @@ void BattleServerState::LookUpAndJoin(BattleServerConnection& connection, const 
 }
 
 void BattleServerMgr::Init(const Callback<void(const std::string&)>& onError) {
-  State().isInit = reclink_initialize({.caFile = Global<Settings>().caFile});
+  // By game time, so that a driven run asks at the same moments of its game however fast the machine is.
+  State().isInit = reclink_initialize({.caFile = Global<Settings>().caFile, .seconds = [] { return Time::Real(); }});
   if (!State().isInit) onError("対戦サーバーはメモリが足りない");
   reclink_set_output_log_level(RecordLinkLogLevel::ERR);
   Global<Clock>().AddHold(&reclink_answers_owed, &reclink_await_answer);

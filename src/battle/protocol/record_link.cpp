@@ -27,7 +27,15 @@ struct Link {
   std::map<RecordLinkHandle, std::shared_ptr<Connection>> connections;
   // What the sockets have brought, waiting for the next update.
   std::deque<std::pair<RecordLinkHandle, std::function<void()>>> events;
+
+  double Seconds() const {
+    if (settings.seconds) return settings.seconds();
+    return std::chrono::duration<double>(steady_clock::now().time_since_epoch()).count();
+  }
 };
+
+std::function<uint32_t(uint16_t localPort)> g_recordsSent;
+std::function<void()> g_afterWrite;
 
 // Shared, so that a callback may finalise the link under the update that runs it.
 std::shared_ptr<Link> g_link;
@@ -73,20 +81,30 @@ class Connection : public RecordStream {
 
   bool Send(uint16_t options, uint16_t payloadType, std::string_view payload) {
     if (m_phase != Phase::Secure) return false;
-    if (m_acknowledged == m_written) m_since = steady_clock::now();
+    if (m_acknowledged == m_written) MarkTime();
     Write({++m_written, options, payloadType, std::string(payload)});
     return !IsClosed();
   }
 
-  // A connection or a key exchange, or the acknowledgement of each record written.
+  // A connection or a key exchange, or the acknowledgement of each record written, and what a server in this process
+  // has sent and this end not read yet.
   int AnswersOwed() const {
     if (IsClosed()) return 0;
-    if (m_phase == Phase::Secure) return static_cast<int>(m_written - m_acknowledged);
-    return m_phase == Phase::Connected ? 0 : 1;
+    if (m_phase != Phase::Secure) return m_phase == Phase::Connected ? 0 : 1;
+    const uint32_t sent = g_recordsSent && m_localPort != 0 ? g_recordsSent(m_localPort) : 0;
+    return static_cast<int>(m_written - m_acknowledged) + static_cast<int>(sent > m_read ? sent - m_read : 0);
   }
   bool OwesAnswer() const { return AnswersOwed() > 0; }
 
+  // A quiet connection asks for a sign of life by the link's clock; an answer that does not come is given up by the
+  // machine's.
   void WatchDeadline() {
+    if (m_phase == Phase::Secure && m_written == m_acknowledged) {
+      const double quiet = m_link.Seconds() - m_quietSince;
+      if (quiet >= std::chrono::duration<double>(m_link.settings.keepAlive).count())
+        Send(kLinkControlOption, kLinkKeepAlive, {});
+      return;
+    }
     const auto limit = m_phase == Phase::Secure ? m_link.settings.keepAlive : m_timeout;
     if (steady_clock::now() - m_since < limit) return;
     switch (m_phase) {
@@ -94,9 +112,7 @@ class Connection : public RecordStream {
       case Phase::Connecting: return End(CONNECT_TIMEOUT);
       case Phase::Connected: return;
       case Phase::ExchangingKeys: return End(KEY_EXCHANGE_RESPONSE_ERROR, "no answer");
-      case Phase::Secure:
-        if (OwesAnswer()) return End(KEEPALIVE_TIMEOUT);
-        Send(kLinkControlOption, kLinkKeepAlive, {});
+      case Phase::Secure: return End(KEEPALIVE_TIMEOUT);
     }
   }
 
@@ -105,7 +121,11 @@ class Connection : public RecordStream {
 
   void Enter(Phase phase) {
     m_phase = phase;
+    MarkTime();
+  }
+  void MarkTime() {
     m_since = steady_clock::now();
+    m_quietSince = m_link.Seconds();
   }
 
   // The callback is looked up when its turn comes, so it may be set after the event happened.
@@ -120,6 +140,8 @@ class Connection : public RecordStream {
     Enter(Phase::Connecting);
     asio::async_connect(Tls().lowest_layer(), endpoints, WhileOpen([this](asio::error_code error, const auto&) {
                           if (error) return End(CONNECT_ERROR, error.message());
+                          asio::error_code unknown;
+                          m_localPort = Tls().lowest_layer().local_endpoint(unknown).port();
                           Enter(Phase::Connected);
                           Report(onConnect);
                         }));
@@ -132,11 +154,12 @@ class Connection : public RecordStream {
 
   void OnRecord(LinkRecord record) override {
     if (!record.IsControl()) {
+      m_read = record.sequence;
       return Report(onRecord, record.sequence, record.options, record.payloadType, std::move(record.payload));
     }
     if (record.payloadType != kLinkAcknowledge) return End(READ_INVALID_RECORD_ERROR);
     // Broadcasts do not restart the wait: the server wants to hear from a client that only watches, too.
-    m_since = steady_clock::now();
+    MarkTime();
     m_acknowledged = record.sequence;
   }
 
@@ -160,8 +183,12 @@ class Connection : public RecordStream {
   RecordLinkCallback m_onKeysExchanged;
   Phase m_phase = Phase::Connecting;
   steady_clock::time_point m_since;
+  double m_quietSince = 0;
   uint32_t m_written = 0;
   uint32_t m_acknowledged = 0;
+  uint16_t m_localPort = 0;
+  // The sequence of the last record read that was not an acknowledgement.
+  uint32_t m_read = 0;
 };
 
 std::shared_ptr<Connection> Find(RecordLinkHandle handle) {
@@ -209,6 +236,9 @@ void reclink_update() {
   const auto link = g_link;
   if (!link || link->connections.empty()) return;
   MoveBytes(*link);
+  // Each connection's in the order that it came, and the connections one after another: which socket the thread
+  // happened to read first says nothing.
+  std::ranges::stable_sort(link->events, {}, &std::pair<RecordLinkHandle, std::function<void()>>::first);
   // What the callbacks cause waits for the next update, so that a failing retry cannot spin here.
   for (size_t due = link->events.size(); due > 0 && !link->events.empty(); --due) {
     const auto [handle, deliver] = std::move(link->events.front());
@@ -225,6 +255,12 @@ int reclink_answers_owed() {
   for (const auto& [handle, connection] : g_link->connections) owed += connection->AnswersOwed();
   return owed;
 }
+
+void reclink_set_records_sent(std::function<uint32_t(uint16_t localPort)> recordsSent) {
+  g_recordsSent = std::move(recordsSent);
+}
+
+void reclink_set_after_write(std::function<void()> afterWrite) { g_afterWrite = std::move(afterWrite); }
 
 void reclink_await_answer(std::chrono::microseconds longest) {
   if (!g_link) return;
@@ -270,7 +306,9 @@ bool reclink_key_exchange(RecordLinkHandle handle, RecordLinkCallback onDone) {
 bool reclink_write_record(RecordLinkHandle handle, RecordLinkRecordOption options, uint16_t payloadType,
                           std::string_view payload) {
   const auto connection = Find(handle);
-  return connection && connection->Send(static_cast<uint16_t>(options), payloadType, payload);
+  if (!connection || !connection->Send(static_cast<uint16_t>(options), payloadType, payload)) return false;
+  if (g_afterWrite) g_afterWrite();
+  return true;
 }
 
 void reclink_close(RecordLinkHandle handle) {

@@ -31,6 +31,9 @@ struct RecordLinkSettings {
   std::string caFile;
   // A silent server is asked for a sign of life after this long, and given up when it stays silent as long again.
   std::chrono::milliseconds keepAlive = std::chrono::seconds(20);
+  // In seconds, the clock by which a quiet connection asks for that sign; the machine's unless given. How long the
+  // sign and a connection may take is always measured by the machine's.
+  std::function<double()> seconds;
 };
 
 using RecordLinkCallback = std::function<void(RecordLinkHandle)>;
@@ -44,8 +47,14 @@ void reclink_set_output_log_level(RecordLinkLogLevel level);
 void reclink_update();
 
 // Moves bytes without running callbacks, then counts what servers still owe: each connection or key exchange under way,
-// and the replies to each record written.
+// the replies to each record written, and the records that a server in this process has sent and the link not read.
 int reclink_answers_owed();
+// For a test whose server runs in the same process: the sequence of the last record, acknowledgements aside, that the
+// server has sent on the connection from this local port.
+void reclink_set_records_sent(std::function<uint32_t(uint16_t localPort)> recordsSent);
+// For the same: runs after each record written, so that the server can take the records in the order that they were
+// written, whichever connection carries them.
+void reclink_set_after_write(std::function<void()> afterWrite);
 // Moves bytes until a socket has brought something, or for that long at most, without running callbacks.
 void reclink_await_answer(std::chrono::microseconds longest);
 

@@ -11,6 +11,8 @@ namespace {
 
 // A longer hitch slows the game down instead of making it jump.
 constexpr float kLongestFrameSeconds = 1.f / 3;
+// How long one socket is waited on before the others are looked at again.
+constexpr std::chrono::microseconds kLongestSocketWait(1000);
 
 }  // namespace
 
@@ -39,12 +41,32 @@ void Clock::AwaitAnswer(std::chrono::microseconds longest) const {
   std::this_thread::sleep_for(longest);
 }
 
+bool Clock::AwaitAnswers(std::chrono::microseconds longest) const {
+  if (!m_virtual) return true;
+  using std::chrono::steady_clock;
+  const steady_clock::time_point end = steady_clock::now() + longest;
+  while (IsHeld()) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - steady_clock::now());
+    if (left.count() <= 0) return false;
+    AwaitAnswer(std::min(left, kLongestSocketWait));
+  }
+  return true;
+}
+
+// What was sent at this frame's time has been answered, or is known to be late, before the server hears of the next:
+// so a late answer's due time, and whatever the server does by time, come from the game clock alone.
+bool Clock::AwaitNextFrame(std::chrono::microseconds longest) const {
+  if (!AwaitAnswers(longest)) return false;
+  if (m_onTimeMoving && m_virtual) m_onTimeMoving(m_virtual->wallTime + m_realTime + kVirtualFrameSeconds);
+  return AwaitAnswers(longest);
+}
+
 double Clock::SecondsSinceLaunch() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_launch).count();
 }
 
 void Clock::BeginFrame() {
-  const double elapsed = !m_virtual ? SecondsSinceLaunch() - m_realTime : IsHeld() ? 0 : kVirtualFrameSeconds;
+  const double elapsed = !m_virtual ? SecondsSinceLaunch() - m_realTime : kVirtualFrameSeconds;
   m_realTime += elapsed;
   m_realDelta = static_cast<float>(elapsed);
   m_delta = std::min(m_realDelta, kLongestFrameSeconds) * m_scale;

@@ -24,8 +24,9 @@ class Clock {
 
   void MakeVirtual(const Virtual& start);
   bool IsVirtual() const { return m_virtual.has_value(); }
-  // While a hold counts answers that real sockets owe, virtual frames take no time. The wait, if any, returns once
-  // a socket has brought something, or after the time that it is given.
+  // While a hold counts answers that real sockets owe, no virtual frame begins. The wait, if any, moves what the
+  // sockets bring into the requests without running any of the game's callbacks, and returns once a socket has brought
+  // something, or after the time that it is given.
   using AnswerWait = Callback<void(std::chrono::microseconds longest)>;
   void AddHold(Callback<int()> answersOwed, AnswerWait awaitAnswer = nullptr);
   // While this test says so, virtual time runs on past a peer that does not answer.
@@ -33,9 +34,17 @@ class Clock {
   // How many of the owed answers the test knows to be late on purpose, due at a later virtual time. While they are all
   // that is owed, virtual time runs on.
   void SetLateAnswers(Callback<int()> lateAnswers) { m_lateAnswers = std::move(lateAnswers); }
+  // Told the wall time of the next virtual frame once nothing is owed at the time of this one, and before the next
+  // waits for its answers: a test's server sends then whatever is due by that time.
+  void SetOnTimeMoving(Callback<void(double wallTime)> onMoving) { m_onTimeMoving = std::move(onMoving); }
   bool IsHeld() const;
-  // For a held frame: returns when an answer may have come, at once when none is owed any more.
+  // Returns when an answer may have come, at once when none is owed any more.
   void AwaitAnswer(std::chrono::microseconds longest) const;
+  // Waits on the sockets until no answer is owed but those that are late on purpose; false if one still is after that
+  // long. A real clock never waits.
+  bool AwaitAnswers(std::chrono::microseconds longest) const;
+  // The same, then tells the time of the next frame and waits for what is due by then: true when the frame may begin.
+  bool AwaitNextFrame(std::chrono::microseconds longest) const;
   // Moves a virtual wall clock on, as if the device had slept. Throws on a real clock.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): value() throws
   void SkipWallTime(double seconds) { m_virtual.value().wallTime += seconds; }
@@ -55,6 +64,7 @@ class Clock {
   std::vector<Hold> m_holds;
   Callback<bool()> m_areHoldsLifted;
   Callback<int()> m_lateAnswers;
+  Callback<void(double wallTime)> m_onTimeMoving;
   std::chrono::steady_clock::time_point m_launch = std::chrono::steady_clock::now();
   double m_time = 0;
   double m_realTime = 0;
@@ -65,7 +75,7 @@ class Clock {
   std::mt19937_64 m_random{std::random_device()()};
 };
 
-// All in seconds. A frame can be of length 0.
+// All in seconds. A frame can be of length 0, though not on a virtual clock.
 struct Time {
   static double Now();  // scaled, at the start of this frame
   static float Delta();

@@ -112,23 +112,36 @@ class WebRequest::Pump : Lifetime {
  private:
   void Poll() {
     for (const auto& request : m_open) {
-      if (request.use_count() == 1 && !request->m_onDone) request->Abort();
+      if (IsAbandoned(request)) request->Abort();
     }
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
     if (m_open.empty()) return;
 
+    // On a virtual clock a frame hands on only the answers that had come in before it began, while it waited for
+    // them: one that comes as this frame's exchange runs belongs to the next, however fast the server was.
+    std::vector<const WebRequest*> answered;
+    if (Global<Clock>().IsVirtual()) {
+      for (const auto& request : m_open) {
+        if (!request->IsDone() && request->m_transfer->result) answered.push_back(request.get());
+      }
+    }
     const bool isOffline = Global<Platform>().Reachability() == NetworkReachability::NotReachable;
     if (!isOffline) {
       StartSome();
       Exchange();
     }
+    const auto hasCome = [&](const WebRequest& request) {
+      return request.m_transfer->result &&
+             (!Global<Clock>().IsVirtual() || std::ranges::find(answered, &request) != answered.end());
+    };
     // Over a copy, since callbacks send and abort requests.
     for (const auto& request : std::vector(m_open)) {
       if (request->IsDone()) continue;
       if (isOffline) {
         request->Fail("The network is not reachable");
-      } else if (const std::optional<CURLcode> result = request->m_transfer->result) {
-        request->Finish(*result);
+      } else if (hasCome(*request)) {
+        const CURLcode result = *request->m_transfer->result;
+        request->Finish(result);
       } else if (request->HasRunOutOfTime()) {
         request->m_response.isTimedOut = true;
         request->Fail("The request timed out");
@@ -140,6 +153,10 @@ class WebRequest::Pump : Lifetime {
     std::erase_if(m_open, [](const auto& request) { return request->IsDone(); });
   }
 
+  // Nobody holds it or waits for its answer: the next poll aborts it.
+  static bool IsAbandoned(const std::shared_ptr<WebRequest>& request) {
+    return request.use_count() == 1 && !request->m_onDone;
+  }
   static bool IsUnderWay(const std::shared_ptr<WebRequest>& request) {
     const Transfer& transfer = *request->m_transfer;
     return transfer.multi && !transfer.result;
@@ -162,28 +179,18 @@ class WebRequest::Pump : Lifetime {
     }
     return inUse;
   }
-  // A request waits for a free connection here rather than in the library, so that it is known to wait on the others.
-  static bool HasConnection(const std::shared_ptr<WebRequest>& request, std::map<Pool, int>& inUse) {
-    const Transfer& transfer = *request->m_transfer;
-    if (transfer.multi) return true;
-    int& count = inUse[PoolOf(request)];
-    if (count >= kConnectionsPerHost) return false;
-    ++count;
-    return true;
-  }
-
   // An answer that a test's server withholds on purpose is not owed.
   bool IsWithheld(const std::shared_ptr<WebRequest>& request) const {
     return isWithheld && IsUnderWay(request) &&
            isWithheld(static_cast<int>(Info<long>(request->m_transfer->easy, CURLINFO_LOCAL_PORT)));
   }
 
-  // A request owes an answer from the moment it can start until it is done; one that waits for a free connection
-  // waits on the answers of the others.
+  // A request owes an answer from the moment that it is posted until its whole answer has come in, which the next
+  // frame then hands to its callback. One that waits for a free connection owes none yet: the frame that posts it
+  // comes first. Nor does one that nobody waits for any more, which that frame aborts.
   int AnswersOwed() const {
-    std::map<Pool, int> inUse = ConnectionsInUse();
     return static_cast<int>(std::ranges::count_if(m_open, [&](const auto& request) {
-      return !request->IsDone() && HasConnection(request, inUse) && !IsWithheld(request);
+      return !request->IsDone() && IsUnderWay(request) && !IsWithheld(request) && !IsAbandoned(request);
     }));
   }
 
@@ -233,11 +240,14 @@ class WebRequest::Pump : Lifetime {
     }
   }
 
-  // Until a socket of the transfers under way has something to read, unless the next frame would start another.
+  // Until a socket of the transfers under way has something to read, which it then reads. Only libcurl runs here: a
+  // finished transfer keeps its result for the next frame's poll.
   void AwaitAnswer(std::chrono::microseconds longest) {
-    if (NextToStart() || std::ranges::none_of(m_open, IsUnderWay)) return;
+    if (std::ranges::none_of(m_open, [](const auto& request) { return !request->IsDone() && IsUnderWay(request); }))
+      return;
     const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(longest);
     curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(timeout.count()), nullptr);
+    Exchange();
   }
 
   CURLM* m_multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/settings.h"
+#include "engine/net/web_request.h"
 #include "model/account/bootstrap_models.h"
 #include "model/account/user_model.h"
 #include "model/master/master_list_model.h"
@@ -25,6 +26,8 @@ class ApiTest : public ModelTest {
 
   ApiTest() {
     Settings::Load(m_server.ClientSettingsFile()).Apply();
+    // As in the driver: the clock waits for no answer that the server stalls on purpose.
+    WebRequest::SetWithheld(Unowned([this](int port) { return m_server.IsStalling(port); }));
     ApiHooks& hooks = Global<ApiHooks>();
     hooks.ShowConnectionWindow = Bind(&m_lifetime, [this] { m_isConnecting = true; });
     hooks.HideConnectionWindow = Bind(&m_lifetime, [this] { m_isConnecting = false; });
