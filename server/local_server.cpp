@@ -71,6 +71,8 @@ uint32_t LocalServer::RecordsSent(int clientPort) { return m_services->battle.Re
 
 std::map<int, uint32_t> LocalServer::RecordsSent() { return m_services->battle.RecordsSent(); }
 
+bool LocalServer::HasLetGo(int clientPort) { return m_services->battle.HasLetGo(clientPort); }
+
 void LocalServer::ClearFaults() { m_services->site.faults.Clear(); }
 
 int LocalServer::StalledRequests() const { return m_services->site.faults.Stalled(); }

@@ -62,6 +62,9 @@ class LocalServer {
   uint32_t RecordsSent(int clientPort);
   // The same for every connection, by the client's port.
   std::map<int, uint32_t> RecordsSent();
+  // Whether the battle rooms have heard that the connection from that port of a client is closed, and have told the
+  // others of it; true for a port they never knew.
+  bool HasLetGo(int clientPort);
   // Breaks every connection to a battle room.
   void DropBattleConnections();
   void SetMaintenance(bool isOn);

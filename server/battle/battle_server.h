@@ -17,6 +17,7 @@ class BattleServer final : private RecordListener::Handler {
   void DropConnections() { Listener().DropConnections(); }
   uint32_t RecordsSent(int clientPort) { return Listener().RecordsSent(clientPort); }
   std::map<int, uint32_t> RecordsSent() { return Listener().RecordsSent(); }
+  bool HasLetGo(int clientPort) { return Listener().HasLetGo(clientPort); }
 
  private:
   void OnRecord(PeerId peer, uint16_t payloadType, std::string_view payload) override;

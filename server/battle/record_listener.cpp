@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "battle/protocol/record_stream.h"
@@ -45,6 +46,8 @@ struct RecordListener::State {
   std::atomic<int> peerCount = 0;
   mutable std::mutex sentMutex;
   std::map<int, uint32_t> sentByClientPort;
+  // Those that are closed while the handler has yet to hear of it.
+  std::set<int> closingClientPorts;
 
   void Accept();
   void Tick();
@@ -198,12 +201,16 @@ void RecordListener::State::Drop(PeerId id) {
   {
     const std::scoped_lock lock(sentMutex);
     sentByClientPort.erase(found->second->ClientPort());
+    closingClientPorts.insert(found->second->ClientPort());
   }
-  asio::post(io, [this, id] {
+  asio::post(io, [this, id, clientPort = found->second->ClientPort()] {
     ++round;
-    if (!peers.erase(id)) return;
-    peerCount = static_cast<int>(peers.size());
-    handler->OnClosed(id);
+    if (peers.erase(id)) {
+      peerCount = static_cast<int>(peers.size());
+      handler->OnClosed(id);
+    }
+    const std::scoped_lock lock(sentMutex);
+    closingClientPorts.erase(clientPort);
   });
 }
 
@@ -245,6 +252,11 @@ uint16_t RecordListener::Port() const { return m_state->port; }
 std::map<int, uint32_t> RecordListener::RecordsSent() const {
   const std::scoped_lock lock(m_state->sentMutex);
   return m_state->sentByClientPort;
+}
+
+bool RecordListener::HasLetGo(int clientPort) const {
+  const std::scoped_lock lock(m_state->sentMutex);
+  return !m_state->sentByClientPort.contains(clientPort) && !m_state->closingClientPorts.contains(clientPort);
 }
 
 uint32_t RecordListener::RecordsSent(int clientPort) const {

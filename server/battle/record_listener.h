@@ -51,6 +51,9 @@ class RecordListener {
   uint32_t RecordsSent(int clientPort) const;
   // The same for every connection, by the client's port.
   std::map<int, uint32_t> RecordsSent() const;
+  // Whether the connection from that port of the client is closed and the handler has heard of it, or was never
+  // known. From any thread.
+  bool HasLetGo(int clientPort) const;
 
  private:
   class Peer;

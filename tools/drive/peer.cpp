@@ -141,6 +141,10 @@ void Peer::Answer(const std::string& request) {
 
 std::string Peer::CarryOut(const std::string& verb, const std::string& rest) {
   if (verb == "field") return DescribeServersField(m_play, rest);
+  if (verb == "closed") {
+    m_play.AwaitLetGo(std::stoi(rest));
+    return {};
+  }
   if (verb == "account") {
     m_play.nextUserCode = rest;
   } else if (verb == "step") {

@@ -26,6 +26,8 @@ class Peer : private Lifetime {
   }
   // How the host's server describes a block's field.
   std::string ServersField(const std::string& blockId) { return Ask("field " + blockId); }
+  // Returns once the host's server has heard that the guest's connection from that port is closed.
+  void AwaitLetGo(int clientPort) { Ask("closed " + std::to_string(clientPort)); }
   // Ends the guest, and throws unless it ended cleanly.
   void Dismiss();
   // Ends the guest too, and tells whether SIGKILL had ended it.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "battle/protocol/record_link.h"
 #include "engine/api.h"
@@ -55,6 +56,7 @@ Playground::~Playground() {
   peer.reset();
   reclink_set_records_sent(nullptr);
   reclink_set_after_write(nullptr);
+  reclink_set_after_close(nullptr);
 }
 
 const std::filesystem::path& Playground::Folder() const {
@@ -84,6 +86,18 @@ Engine& Playground::Client() {
   reclink_set_after_write([] {
     const auto start = std::chrono::steady_clock::now();
     while (!Global<Clock>().AwaitAnswers(kLongestWait) && std::chrono::steady_clock::now() - start < kLongestHold) {
+    }
+  });
+  // The server hears of a closed connection at a moment of its own, and tells the others in the room then: so the
+  // client waits for that, as for an answer, before it goes on. A guest asks the host, whose server it is.
+  reclink_set_after_close([this](uint16_t port) {
+    try {
+      if (m_server) {
+        AwaitLetGo(port);
+      } else if (peer) {
+        peer->AwaitLetGo(port);
+      }
+    } catch (const Failure&) {  // NOLINT(bugprone-empty-catch): the host has gone, and nobody is left to tell
     }
   });
   // The server's clock is the client's, and it learns of each frame's time before that frame reads its sockets.
@@ -168,6 +182,15 @@ void Playground::RunFrameFor(const std::string& what) {
   if (peer) awaitAnswers([] { return Global<Clock>().AwaitAnswers(kLongestWait); });
   if (Time::Frame() % kFramesBetweenScreenChecks == 0) CheckScreen();
   onTimePassed();
+}
+
+void Playground::AwaitLetGo(int clientPort) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!Server().HasLetGo(clientPort)) {
+    if (std::chrono::steady_clock::now() - start > kLongestHold)
+      throw Failure("the server never heard of a closed connection");
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
 }
 
 void Playground::CheckScreen() const {

@@ -74,6 +74,8 @@ class Playground {
   // Throws too when the condition has not come after that much game time.
   void RunUntil(const std::function<bool()>& condition, const std::string& what, double seconds = kPatienceSeconds);
   void CheckScreen() const;
+  // Returns once the server has heard that the connection from that port of a client is closed. The host's only.
+  void AwaitLetGo(int clientPort);
   // Frames of every client so far.
   int64_t FramesRun() const { return m_framesRun; }
 

@@ -36,6 +36,7 @@ struct Link {
 
 std::function<uint32_t(uint16_t localPort)> g_recordsSent;
 std::function<void()> g_afterWrite;
+std::function<void(uint16_t localPort)> g_afterClose;
 
 // Shared, so that a callback may finalise the link under the update that runs it.
 std::shared_ptr<Link> g_link;
@@ -95,6 +96,7 @@ class Connection : public RecordStream {
     return static_cast<int>(m_written - m_acknowledged) + static_cast<int>(sent > m_read ? sent - m_read : 0);
   }
   bool OwesAnswer() const { return AnswersOwed() > 0; }
+  uint16_t LocalPort() const { return m_localPort; }
 
   // A quiet connection asks for a sign of life by the link's clock; an answer that does not come is given up by the
   // machine's.
@@ -262,6 +264,10 @@ void reclink_set_records_sent(std::function<uint32_t(uint16_t localPort)> record
 
 void reclink_set_after_write(std::function<void()> afterWrite) { g_afterWrite = std::move(afterWrite); }
 
+void reclink_set_after_close(std::function<void(uint16_t localPort)> afterClose) {
+  g_afterClose = std::move(afterClose);
+}
+
 void reclink_await_answer(std::chrono::microseconds longest) {
   if (!g_link) return;
   g_link->io.restart();
@@ -315,6 +321,7 @@ void reclink_close(RecordLinkHandle handle) {
   if (const auto connection = Find(handle)) {
     connection->Close();
     g_link->connections.erase(handle);
+    if (g_afterClose && connection->LocalPort() != 0) g_afterClose(connection->LocalPort());
   }
 }
 

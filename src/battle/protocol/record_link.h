@@ -55,6 +55,9 @@ void reclink_set_records_sent(std::function<uint32_t(uint16_t localPort)> record
 // For the same: runs after each record written, so that the server can take the records in the order that they were
 // written, whichever connection carries them.
 void reclink_set_after_write(std::function<void()> afterWrite);
+// For the same: runs after a connection that had its local port is closed, so that the server can hear of it, and tell
+// the others in its room, before the next frame.
+void reclink_set_after_close(std::function<void(uint16_t localPort)> afterClose);
 // Moves bytes until a socket has brought something, or for that long at most, without running callbacks.
 void reclink_await_answer(std::chrono::microseconds longest);
 
